@@ -1,0 +1,118 @@
+#include <pipwick/propertybag.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pipwick {
+
+const QString PropertyBag::ExtentX = QStringLiteral("_extentx");
+const QString PropertyBag::ExtentY = QStringLiteral("_extenty");
+
+namespace {
+bool isNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        // Enumerations (palette indices, drawing states) count as numbers.
+        return v.metaType().flags().testFlag(QMetaType::IsEnumeration);
+    }
+}
+
+double asNumber(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0; // the platform's True is -1
+    if (v.metaType().flags().testFlag(QMetaType::IsEnumeration))
+        return static_cast<double>(v.toLongLong());
+    return v.toDouble();
+}
+} // namespace
+
+bool PropertyBag::sameValue(const QVariant& a, const QVariant& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    if (isNumber(a) && isNumber(b))
+        return asNumber(a) == asNumber(b);
+    if (isNumber(a) != isNumber(b))
+        return false;
+    return a == b;
+}
+
+QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
+{
+    const QString key = name.toLower();
+    for (const auto& [k, v] : m_entries)
+        if (k == key)
+            return v;
+    return defaultValue;
+}
+
+void PropertyBag::WriteProperty(const QString& name, const QVariant& value,
+                                const QVariant& defaultValue)
+{
+    if (sameValue(value, defaultValue)) {
+        remove(name);
+        return;
+    }
+    const QString key = name.toLower();
+    for (auto& [k, v] : m_entries) {
+        if (k == key) {
+            v = value;
+            return;
+        }
+    }
+    m_entries.emplace_back(key, value);
+}
+
+bool PropertyBag::contains(const QString& name) const
+{
+    const QString key = name.toLower();
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const auto& e) { return e.first == key; });
+}
+
+void PropertyBag::remove(const QString& name)
+{
+    const QString key = name.toLower();
+    std::erase_if(m_entries, [&](const auto& e) { return e.first == key; });
+}
+
+QStringList PropertyBag::names() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (const auto& e : m_entries)
+        out.append(e.first);
+    return out;
+}
+
+void PropertyBag::setExtent(const QSizeF& twips)
+{
+    // The host keeps whole hundredths of a millimetre.
+    WriteProperty(ExtentX, static_cast<int>(std::lround(twips.width() * HimetricPerTwip)));
+    WriteProperty(ExtentY, static_cast<int>(std::lround(twips.height() * HimetricPerTwip)));
+}
+
+QSizeF PropertyBag::extent() const
+{
+    return QSizeF(ReadProperty(ExtentX, 0).toDouble() / HimetricPerTwip,
+                  ReadProperty(ExtentY, 0).toDouble() / HimetricPerTwip);
+}
+
+} // namespace pipwick

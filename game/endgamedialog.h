@@ -1,0 +1,41 @@
+// frmEndGame: explains the miss when the score stays out of the Hall of Fame,
+// and starts the next game or ends the program.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace tallyhop {
+
+class EndGameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Fills its texts from the game that has just ended (globals()). playAgain
+    // presses the play window's Reset button; quit closes the play window.
+    EndGameDialog(std::function<void()> playAgain, std::function<void()> quit,
+                  QWidget* parent = nullptr);
+
+    QLabel* lblGameOver;
+    QLabel* lblGoodGame;
+    QLabel* lblCorrectAnswer;
+    QPushButton* cmdPlayAgain;
+    QPushButton* cmdQuit;
+
+    void cmdPlayAgain_Click();
+    void cmdQuit_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void()> m_playAgain;
+    std::function<void()> m_quit;
+};
+
+} // namespace tallyhop

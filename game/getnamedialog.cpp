@@ -1,0 +1,234 @@
+// The name-entry dialog and the length rule of its name box.
+#include <game/getnamedialog.h>
+
+#include <game/globals.h>
+#include <game/results.h>
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace tallyhop {
+
+namespace {
+
+// Typing is held at the limit by the key rule; this catches what arrives in
+// one piece (a paste, an input method's commit) and keeps as much of it as
+// still fits, so the text already in the box is never pushed out.
+class NameLengthValidator final : public QValidator
+{
+public:
+    explicit NameLengthValidator(QLineEdit* box) : QValidator(box)
+    {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_accepted = text; });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        using results::MaxNameLength;
+        if (results::codePointCount(input) <= MaxNameLength)
+            return Acceptable;
+        const qsizetype shorter = std::min(input.size(), m_accepted.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && input[prefix] == m_accepted[prefix])
+            ++prefix;
+        if (prefix > 0 && input[prefix - 1].isHighSurrogate())
+            --prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix &&
+               input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
+            ++suffix;
+        if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
+            --suffix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        const qsizetype kept = results::codePointCount(input) - results::codePointCount(inserted);
+        if (kept > MaxNameLength) {
+            input = results::leftCodePoints(input, MaxNameLength);
+            pos = static_cast<int>(input.size());
+            return Acceptable;
+        }
+        const QString fitted = results::leftCodePoints(inserted, MaxNameLength - kept);
+        input = input.left(prefix) + fitted + input.right(suffix);
+        pos = static_cast<int>(prefix + fitted.size());
+        return Acceptable;
+    }
+
+private:
+    QString m_accepted;
+};
+
+} // namespace
+
+namespace enddialog {
+
+void applyLook(QDialog* dialog)
+{
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, QColor(0, 192, 192));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+    dialog->setModal(true);
+}
+
+QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    // Names and numbers are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLabel* equationLabel(QWidget* parent, const QString& text)
+{
+    QLabel* label = textLabel(parent, QStringLiteral("lblCorrectAnswer"), text);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.8);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QVBoxLayout* columnLayout(QDialog* dialog)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    const int margin = 2 * gap(dialog);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    return layout;
+}
+
+int gap(const QWidget* widget)
+{
+    return widget->fontMetrics().height() / 2;
+}
+
+void fitToTexts(QDialog* dialog)
+{
+    dialog->setFixedWidth(dialog->fontMetrics().averageCharWidth() * 52);
+    dialog->setFixedHeight(dialog->layout()->heightForWidth(dialog->width()));
+}
+
+} // namespace enddialog
+
+GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGetName"));
+    setWindowTitle(QStringLiteral("Tallyhop"));
+    enddialog::applyLook(this);
+
+    const GameState& state = globals();
+    lblGameOver =
+        enddialog::textLabel(this, QStringLiteral("lblGameOver"), results::missLine(state));
+    lblCorrectAnswer = enddialog::equationLabel(this, results::equationLine(state));
+    lblCanEnterHall = enddialog::textLabel(this, QStringLiteral("lblCanEnterHall"),
+                                           results::canEnterHallText(state));
+    lblEnterName =
+        enddialog::textLabel(this, QStringLiteral("lblEnterName"), results::enterNameText());
+
+    txtPlayersName = new QLineEdit(this);
+    txtPlayersName->setObjectName(QStringLiteral("txtPlayersName"));
+    txtPlayersName->setValidator(new NameLengthValidator(txtPlayersName));
+    txtPlayersName->installEventFilter(this);
+    lblEnterName->setBuddy(txtPlayersName);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &GetNameDialog::cmdOK_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addStretch();
+
+    auto* layout = enddialog::columnLayout(this);
+    layout->addWidget(lblGameOver);
+    layout->addWidget(lblCorrectAnswer);
+    layout->addWidget(lblCanEnterHall);
+    layout->addSpacing(enddialog::gap(this));
+    layout->addWidget(lblEnterName);
+    layout->addWidget(txtPlayersName);
+    layout->addSpacing(enddialog::gap(this));
+    layout->addLayout(buttons);
+    enddialog::fitToTexts(this);
+}
+
+int16_t GetNameDialog::characterCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString text = event->text();
+    if (text.isEmpty() || !text[0].isPrint())
+        return 0;
+    const char16_t unit = text[0].unicode();
+    // Past the 16-bit range stands for what the classic code could not hold.
+    return unit < 0x8000 && !text[0].isSurrogate() ? static_cast<int16_t>(unit) : int16_t{'?'};
+}
+
+void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
+{
+    const QString text = txtPlayersName->text();
+    if (results::codePointCount(text) >= results::MaxNameLength) {
+        if (KeyAscii != 8)
+            KeyAscii = 0;
+        // Only a longer text is written back, so the cursor stays where it is.
+        if (results::codePointCount(text) > results::MaxNameLength)
+            txtPlayersName->setText(results::leftCodePoints(text, results::MaxNameLength));
+        return;
+    }
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        cmdOK->click();
+    }
+}
+
+void GetNameDialog::cmdOK_Click()
+{
+    const QString name = txtPlayersName->text();
+    globals().PlayerName = name.isEmpty() ? QStringLiteral("Anonymous") : name;
+    accept();
+}
+
+void GetNameDialog::done(int result)
+{
+    if (result != QDialog::Accepted)
+        globals().PlayerName = QStringLiteral("Anonymous");
+    QDialog::done(result);
+}
+
+void GetNameDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtPlayersName->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool GetNameDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPlayersName && event->type() == QEvent::KeyPress) {
+        int16_t code = characterCode(static_cast<QKeyEvent*>(event));
+        if (code == 0)
+            return false;
+        txtPlayersName_KeyPress(code);
+        return code == 0;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallyhop

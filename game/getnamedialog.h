@@ -1,0 +1,63 @@
+// frmGetName: the winner names the new Hall of Fame record.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tallyhop {
+
+// The look both end-of-game dialogs share (frmEndGame uses it too): the play
+// window's teal, wrapped centred texts, the right equation in large type.
+namespace enddialog {
+void applyLook(QDialog* dialog);
+QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& text);
+QLabel* equationLabel(QWidget* parent, const QString& text);
+QVBoxLayout* columnLayout(QDialog* dialog);
+// A little air between groups of the column.
+int gap(const QWidget* widget);
+// Fixes the dialog's width to a comfortable line length and its height to what
+// the wrapped texts then need.
+void fitToTexts(QDialog* dialog);
+} // namespace enddialog
+
+class GetNameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Fills its texts from the game that has just ended (globals()).
+    explicit GetNameDialog(QWidget* parent = nullptr);
+
+    QLabel* lblEnterName;
+    QLabel* lblGameOver;
+    QLabel* lblCanEnterHall;
+    QLabel* lblCorrectAnswer;
+    QLineEdit* txtPlayersName;
+    QPushButton* cmdOK;
+
+    // Every character typed into the name box, as its classic character code
+    // (Backspace 8, Enter 13); a handler that sets it to 0 discards the key.
+    void txtPlayersName_KeyPress(int16_t& KeyAscii);
+    void cmdOK_Click();
+
+    // The classic character code of a key press, or 0 for a key that types
+    // no character (arrows, Delete, shortcuts such as Ctrl+V).
+    static int16_t characterCode(const QKeyEvent* event);
+
+    // Leaving the dialog without OK, by its frame or Escape, names the record
+    // as an empty box would: "Anonymous".
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace tallyhop

@@ -1,0 +1,196 @@
+// The end-of-game texts and the Hall of Fame ranking rule.
+#include <game/results.h>
+
+#include <game/globals.h>
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tallyhop::results {
+
+qsizetype codePointCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
+QString leftCodePoints(const QString& text, qsizetype max)
+{
+    qsizetype i = 0;
+    for (qsizetype n = 0; n < max && i < text.size(); ++n, ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return text.left(i);
+}
+
+QString verdictWord(int16_t enteredAnswer, int16_t correctAnswer)
+{
+    return enteredAnswer < correctAnswer ? QStringLiteral("low.") : QStringLiteral("high.");
+}
+
+QString equationLine(int16_t op1, const QString& operatorSymbol, int16_t op2, int16_t correctAnswer)
+{
+    return QString::number(op1) + QLatin1Char(' ') + operatorSymbol + QLatin1Char(' ') +
+           QString::number(op2) + QStringLiteral(" = ") + QString::number(correctAnswer);
+}
+
+QString missLine(bool twoPlayers, bool noAnswer, int16_t enteredAnswer, int16_t correctAnswer,
+                 const QString& loserName)
+{
+    const QString opening = twoPlayers
+                                ? QStringLiteral("Sorry, ") + loserName + QStringLiteral(", ")
+                                : QStringLiteral("Sorry, ");
+    if (noAnswer)
+        return opening + QStringLiteral("you did not enter your answer on time.");
+    return opening + QStringLiteral("your answer of ") + QString::number(enteredAnswer) +
+           QStringLiteral(" was too ") + verdictWord(enteredAnswer, correctAnswer);
+}
+
+QString enterNameText()
+{
+    return QStringLiteral("Enter your name, then click OK");
+}
+
+QString canEnterHallText(bool twoPlayers, const QString& winnerName)
+{
+    if (twoPlayers)
+        return winnerName +
+               QStringLiteral(", this score is so good you may enter the Hall Of Fame!!");
+    return QStringLiteral("However, this score is so good you may enter the Hall Of Fame!!");
+}
+
+QString endGameMissText(bool twoPlayers, bool noAnswer, int16_t enteredAnswer,
+                        int16_t correctAnswer, const QString& loserName, const QString& winnerName)
+{
+    const QString miss = missLine(twoPlayers, noAnswer, enteredAnswer, correctAnswer, loserName);
+    if (!twoPlayers)
+        return miss;
+    return miss + QStringLiteral("\r\n") + winnerName + QStringLiteral(" wins!");
+}
+
+QString goodGameText(bool twoPlayers)
+{
+    if (twoPlayers)
+        return QStringLiteral("Although you both played a good game, the winning score is not "
+                              "quite high enough to enter the Hall Of Fame.");
+    return QStringLiteral("Although you played a good game, this score is not quite high "
+                          "enough to enter the Hall Of Fame.");
+}
+
+bool isTwoPlayerGame(const GameState& state)
+{
+    return state.NumPlayers == 2;
+}
+
+QString equationLine(const GameState& state)
+{
+    return equationLine(state.MissedOp1, state.OperatorSymbol.toString(), state.MissedOp2,
+                        state.CorrectAnswer);
+}
+
+QString missLine(const GameState& state)
+{
+    return missLine(isTwoPlayerGame(state), state.NoAnswer, state.EnteredAnswer,
+                    state.CorrectAnswer, state.LoserName);
+}
+
+QString canEnterHallText(const GameState& state)
+{
+    return canEnterHallText(isTwoPlayerGame(state), state.WinnerName);
+}
+
+QString endGameMissText(const GameState& state)
+{
+    return endGameMissText(isTwoPlayerGame(state), state.NoAnswer, state.EnteredAnswer,
+                           state.CorrectAnswer, state.LoserName, state.WinnerName);
+}
+
+QString goodGameText(const GameState& state)
+{
+    return goodGameText(isTwoPlayerGame(state));
+}
+
+std::optional<int16_t> hallOfFamePlace(std::span<const int16_t> scores, int16_t winnerScore)
+{
+    if (winnerScore < LowestFamousScore)
+        return std::nullopt;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (scores[i] < winnerScore)
+            return static_cast<int16_t>(i + 1);
+    }
+    if (scores.size() < static_cast<std::size_t>(HallOfFameRows))
+        return static_cast<int16_t>(scores.size() + 1);
+    return std::nullopt;
+}
+
+namespace {
+
+// What a format writes between its first field (one of `fields`) and the next,
+// quotes and direction marks left out. A locale that writes letters or nothing
+// there gets the fallback, so a date never runs its numbers together.
+QString separatorIn(const QString& format, QStringView fields, QString fallback)
+{
+    qsizetype i = 0;
+    const qsizetype n = format.size();
+    while (i < n && !fields.contains(format[i]))
+        ++i;
+    if (i == n)
+        return fallback;
+    const QChar field = format[i];
+    while (i < n && format[i] == field)
+        ++i;
+    QString separator;
+    bool quoted = false;
+    for (; i < n; ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && fields.contains(c))
+            break;
+        if (c.isPunct() || c.isSymbol() || c.isSpace())
+            separator += c;
+        else if (c.category() != QChar::Other_Format)
+            return fallback;
+    }
+    separator = separator.trimmed();
+    return separator.isEmpty() ? fallback : separator;
+}
+
+} // namespace
+
+QString dateSeparator(const QLocale& locale)
+{
+    return separatorIn(locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"));
+}
+
+QString timeSeparator(const QLocale& locale)
+{
+    return separatorIn(locale.timeFormat(QLocale::ShortFormat), u"hHm", QStringLiteral(":"));
+}
+
+QString hallOfFameDate(const QDateTime& when, const QLocale& locale)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    const QString dateSep = dateSeparator(locale);
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QString::number(date.month()) + dateSep + QString::number(date.day()) + dateSep +
+           QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
+           QString::number(hour) + timeSeparator(locale) +
+           QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) +
+           (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString hallOfFameDate(const QDateTime& when)
+{
+    return hallOfFameDate(when, QLocale());
+}
+
+} // namespace tallyhop::results

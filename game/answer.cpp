@@ -1,0 +1,77 @@
+#include <game/answer.h>
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tallyhop {
+
+namespace {
+
+constexpr std::int32_t kMin16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t kMax16 = std::numeric_limits<std::int16_t>::max();
+
+std::int16_t clamp16(std::int32_t v)
+{
+    return static_cast<std::int16_t>(std::clamp(v, kMin16, kMax16));
+}
+
+std::optional<std::int16_t> nearest16(double v)
+{
+    const double rounded = std::nearbyint(v);
+    if (!(rounded >= kMin16 && rounded <= kMax16))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+} // namespace
+
+std::optional<std::int16_t> readAnswer(const QString& text)
+{
+    // Plain decimal notation only: digits with at most one point, an optional
+    // sign, spaces around. No exponents, no group separators, whatever the locale.
+    static const QRegularExpression decimal(
+        QStringLiteral("^\\s*[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return nearest16(value);
+}
+
+std::int16_t computeAnswer(std::int32_t equationType, std::int16_t a, std::int16_t b)
+{
+    const std::int32_t x = a;
+    const std::int32_t y = b;
+    switch (equationType) {
+    case 0:
+        return clamp16(x + y);
+    case 1:
+        return clamp16(x - y);
+    case 2:
+        return clamp16(x * y);
+    case 3:
+        // Whole-number quotient, towards zero; -32768 / -1 is the one quotient
+        // that leaves 16 bits.
+        return y == 0 ? std::int16_t{0} : clamp16(x / y);
+    default:
+        return 0;
+    }
+}
+
+std::int16_t operandValue(const QVariant& operand)
+{
+    bool ok = false;
+    const double v = operand.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0;
+    return clamp16(static_cast<std::int32_t>(std::clamp(std::nearbyint(v), double{kMin16},
+                                                        double{kMax16})));
+}
+
+} // namespace tallyhop

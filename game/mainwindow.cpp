@@ -1,0 +1,763 @@
+#include <game/mainwindow.h>
+
+#include <game/answer.h>
+#include <game/dealing.h>
+#include <game/globals.h>
+#include <game/shape.h>
+#include <game/sound.h>
+
+#include <halloffame/hof.h>
+#include <pipwick/ctile.h>
+#include <pipwick/propertybag.h>
+#include <pipwick/randnumbers.h>
+#include <pipwick/registry.h>
+#include <pipwick/twips.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace tallyhop {
+
+namespace {
+
+constexpr double kDesignWidth = 9600.0;
+constexpr double kDesignHeight = 7200.0;
+constexpr int kStartInterval = 60;
+constexpr int kFastestInterval = 20;
+constexpr int kSpeedUpStep = 5;
+constexpr int kGreen = 65280;
+constexpr int kBlack = 0;
+
+// A picture box with a sunken border whose children are placed relative to
+// the area inside the border, so twips inside the field start at its inner
+// top-left corner.
+class PictureBox : public QFrame
+{
+public:
+    PictureBox(QWidget* parent, int borderPixels) : QFrame(parent)
+    {
+        if (borderPixels > 0) {
+            setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            setLineWidth(borderPixels);
+        } else {
+            setFrameStyle(QFrame::NoFrame);
+        }
+        m_surface = new QWidget(this);
+        m_surface->setObjectName(QStringLiteral("surface"));
+        m_surface->setGeometry(contentsRect());
+    }
+
+    QWidget* surface() const { return m_surface; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QFrame::resizeEvent(event);
+        m_surface->setGeometry(contentsRect());
+    }
+
+private:
+    QWidget* m_surface = nullptr;
+};
+
+// A frame that only groups its buttons: no caption and no outline of its own.
+class PlainFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+void fillWith(QWidget* w, const QColor& color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+std::int16_t saturatingAdd(std::int16_t score, std::int16_t points)
+{
+    const std::int32_t sum = std::int32_t{score} + points;
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(
+        sum, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+bool splashSkipped()
+{
+    return QCoreApplication::arguments().contains(QStringLiteral("--no-splash")) ||
+           qEnvironmentVariableIntValue("TALLYHOP_NO_SPLASH") == 1;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Tallyhop"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    fillWith(client, QColor(0, 192, 192));
+    client->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setCentralWidget(client);
+
+    buildControls();
+    buildMenus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::place(QWidget* widget, const QRectF& designTwips, bool keepHeight)
+{
+    m_design.push_back({widget, designTwips, keepHeight});
+    pipwick::setGeometry(widget, designTwips);
+}
+
+void MainWindow::buildControls()
+{
+    QWidget* client = centralWidget();
+
+    const auto makeShape = [&](const char* name, const QRectF& r) {
+        auto* s = new Shape(client);
+        s->setObjectName(QLatin1String(name));
+        place(s, r);
+        return s;
+    };
+    // Shapes sit on the background, under everything placed after them.
+    shpOnePlayerScore = makeShape("shpOnePlayerScore", {3960, 120, 1695, 735});
+    shpTwoPlayerScore = makeShape("shpTwoPlayerScore", {3240, 120, 3135, 735});
+    for (Shape* backdrop : {shpOnePlayerScore, shpTwoPlayerScore}) {
+        backdrop->setFillColor(QColor(255, 255, 224));
+        backdrop->setBorderWidth(2);
+    }
+    shpLeft = makeShape("shpLeft", {240, 2760, 1092, 1212});
+    shpRight = makeShape("shpRight", {8280, 2760, 1092, 1212});
+    shpLeft->setBorderWidth(2);
+    shpRight->setBorderWidth(2);
+    shpGame = makeShape("shpGame", {2880, 6000, 3972, 612});
+
+    auto* field = new PictureBox(client, 2);
+    picField = field;
+    picField->setObjectName(QStringLiteral("picField"));
+    fillWith(picField, QColor(0, 192, 0));
+    place(picField, {2280, 960, 5052, 4812});
+
+    auto* ball = new PictureBox(field->surface(), 0);
+    picBall = ball;
+    picBall->setObjectName(QStringLiteral("picBall"));
+    fillWith(picBall, QColor(0, 192, 0));
+    place(picBall, {2280, 1920, 252, 255});
+    picBall->hide();
+
+    const QStringList pictures = {
+        QStringLiteral(":/pictures/ball.png"), QStringLiteral(":/pictures/ball.png"),
+        QStringLiteral(":/pictures/ball_out_left.png"),
+        QStringLiteral(":/pictures/ball_out_right.png")};
+    for (std::size_t i = 0; i < imgBall.size(); ++i) {
+        auto* img = new QLabel(ball->surface());
+        img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
+        img->setScaledContents(true);
+        img->setPixmap(QPixmap(pictures[static_cast<qsizetype>(i)]));
+        place(img, {0, 0, 240, 240});
+        img->setVisible(i == 0);
+        imgBall[i] = img;
+    }
+
+    const auto makeTile = [&](const QString& name, const QRectF& r) {
+        pipwick::Control* control = pipwick::createControl(QStringLiteral("Pipwick.CTile"), client);
+        auto* tile = qobject_cast<pipwick::CTile*>(control);
+        if (!tile) {
+            delete control;
+            tile = new pipwick::CTile(client);
+        }
+        tile->setObjectName(name);
+        place(tile, r);
+        pipwick::PropertyBag saved;
+        saved.setExtent(r.size());
+        saved.WriteProperty(QStringLiteral("DrawState"),
+                            static_cast<std::int32_t>(pipwick::tile_math_symbol));
+        tile->UserControl_ReadProperties(saved);
+        return tile;
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        const double top = 960.0 + 960.0 * static_cast<double>(i);
+        eq_left[i] = makeTile(QStringLiteral("eq_left_%1").arg(i), {1680, top, 612, 972});
+        eq_right[i] = makeTile(QStringLiteral("eq_right_%1").arg(i), {7320, top, 612, 972});
+    }
+
+    const auto makeLabel = [&](const char* name, const QString& caption, const QRectF& r,
+                               int points, bool keepHeight = false) {
+        auto* label = new QLabel(caption, client);
+        label->setObjectName(QLatin1String(name));
+        label->setAlignment(Qt::AlignCenter);
+        QFont f = label->font();
+        f.setPointSize(points);
+        f.setBold(true);
+        label->setFont(f);
+        place(label, r, keepHeight);
+        return label;
+    };
+    lblPlayer1 = makeLabel("lblPlayer1", QStringLiteral("Player 1"), {360, 3000, 852, 252}, 9);
+    lblPlayer2 = makeLabel("lblPlayer2", QStringLiteral("Player 1"), {8400, 3000, 852, 252}, 9);
+    lblScore = makeLabel("lblScore", QStringLiteral("Score"), {4440, 120, 720, 240}, 9);
+    lblOnePlayerScore =
+        makeLabel("lblOnePlayerScore", QStringLiteral("0"), {4320, 360, 975, 375}, 14, true);
+    lblTwoPlayerScore_Player1 = makeLabel("lblTwoPlayerScore_Player1", QStringLiteral("0"),
+                                          {3600, 360, 975, 375}, 14, true);
+    lblTwoPlayerScore_Player2 = makeLabel("lblTwoPlayerScore_Player2", QStringLiteral("0"),
+                                          {5040, 360, 975, 375}, 14, true);
+
+    const auto makeBox = [&](const char* name, const QRectF& r) {
+        auto* box = new QLineEdit(client);
+        box->setObjectName(QLatin1String(name));
+        box->setMaxLength(3);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = box->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        box->setFont(f);
+        place(box, r, true);
+        return box;
+    };
+    txtPlayer1 = makeBox("txtPlayer1", {480, 3360, 612, 372});
+    txtPlayer2 = makeBox("txtPlayer2", {8520, 3360, 615, 372});
+
+    const auto makeButton = [&](QWidget* parent, const QString& name, const QString& caption,
+                                const QRectF& r) {
+        auto* button = new QPushButton(caption, parent);
+        button->setObjectName(name);
+        place(button, r);
+        return button;
+    };
+    cmdReset = makeButton(client, QStringLiteral("cmdReset"), QStringLiteral("Reset"),
+                          {3000, 6120, 1092, 372});
+    cmdStart = makeButton(client, QStringLiteral("cmdStart"), QStringLiteral("Start"),
+                          {4320, 6120, 1092, 372});
+    cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), QStringLiteral("Quit"),
+                         {5640, 6120, 1092, 372});
+    connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &MainWindow::cmdQuit_Click);
+
+    frameKeypad = new PlainFrame(client);
+    frameKeypad->setObjectName(QStringLiteral("frameKeypad"));
+    frameKeypad->setFlat(true);
+    place(frameKeypad, {120, 4200, 1452, 1572});
+    // Calculator order: 7 8 9 / 4 5 6 / 1 2 3 / 0 and a wide Clear.
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int row = digit == 0 ? 3 : 2 - (digit - 1) / 3;
+        const int column = digit == 0 ? 0 : (digit - 1) % 3;
+        cmdKey[static_cast<std::size_t>(digit)] =
+            makeButton(frameKeypad, QStringLiteral("cmdKey_%1").arg(digit), QString::number(digit),
+                       {480.0 * column, 120.0 + 360.0 * row, 492, 372});
+    }
+    cmdKey[10] = makeButton(frameKeypad, QStringLiteral("cmdKey_10"), QStringLiteral("Clear"),
+                            {480, 1200, 972, 372});
+
+    tmrMove = new QTimer(this);
+    tmrMove->setObjectName(QStringLiteral("tmrMove"));
+    tmrMove->setTimerType(Qt::PreciseTimer);
+    tmrMove->setInterval(kStartInterval);
+    connect(tmrMove, &QTimer::timeout, this, &MainWindow::tmrMove_Timer);
+
+    pipwick::Control* numbers =
+        pipwick::createControl(QStringLiteral("Pipwick.RandNumbers"), client);
+    PwRandNumbers = qobject_cast<pipwick::RandNumbers*>(numbers);
+    if (!PwRandNumbers) {
+        delete numbers;
+        PwRandNumbers = new pipwick::RandNumbers(client);
+    }
+    PwRandNumbers->setObjectName(QStringLiteral("PwRandNumbers"));
+    const QRectF numbersPlace(120, 120, pipwick::RandNumbers::SizeTwips,
+                              pipwick::RandNumbers::SizeTwips);
+    place(PwRandNumbers, numbersPlace);
+    pipwick::PropertyBag numbersSaved;
+    numbersSaved.setExtent(numbersPlace.size());
+    PwRandNumbers->UserControl_ReadProperties(numbersSaved);
+    PwRandNumbers->hide();
+
+    HOF = new famery::HOF(this);
+    HOF->setObjectName(QStringLiteral("HOF"));
+    HOF->setdatafilename(QStringLiteral("tly.top"));
+    connect(HOF, &famery::HOF::CorrectPasswordEntered, this,
+            &MainWindow::HOF_CorrectPasswordEntered);
+    connect(HOF, &famery::HOF::IncorrectPasswordEntered, this,
+            &MainWindow::HOF_IncorrectPasswordEntered);
+}
+
+void MainWindow::buildMenus()
+{
+    const auto makeMenu = [&](const char* name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("_action"));
+        return menu;
+    };
+    const auto makeItem = [&](QMenu* menu, const char* name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+
+    mnuGame = makeMenu("mnuGame", QStringLiteral("&Game"));
+    mnuStart = makeItem(mnuGame, "mnuStart", QStringLiteral("&Start"));
+    mnuReset = makeItem(mnuGame, "mnuReset", QStringLiteral("&Reset"));
+    mnuQuit = makeItem(mnuGame, "mnuQuit", QStringLiteral("&Quit"));
+
+    mnuOptions = makeMenu("mnuOptions", QStringLiteral("&Options"));
+    mnuNumberOfPlayers = makeItem(mnuOptions, "mnuNumberOfPlayers",
+                                  QStringLiteral("&Number Of Players"));
+    mnuEquationOptions = makeItem(mnuOptions, "mnuEquationOptions",
+                                  QStringLiteral("&Equation Options"));
+
+    mnuHallOfFame = makeMenu("mnuHallOfFame", QStringLiteral("Hall Of &Fame"));
+    mnuDisplayHallOfFame = makeItem(mnuHallOfFame, "mnuDisplayHallOfFame",
+                                    QStringLiteral("&Display"));
+    mnuDeleteHallOfFame = makeItem(mnuHallOfFame, "mnuDeleteHallOfFame",
+                                   QStringLiteral("D&elete"));
+
+    mnuHelp = makeMenu("mnuHelp", QStringLiteral("&Help"));
+    mnuDirections = makeItem(mnuHelp, "mnuDirections", QStringLiteral("&Directions"));
+    mnuAbout = makeItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+
+    connect(mnuStart, &QAction::triggered, this, &MainWindow::mnuStart_Click);
+    connect(mnuReset, &QAction::triggered, this, &MainWindow::mnuReset_Click);
+    connect(mnuQuit, &QAction::triggered, this, &MainWindow::mnuQuit_Click);
+    connect(mnuDisplayHallOfFame, &QAction::triggered, this,
+            &MainWindow::mnuDisplayHallOfFame_Click);
+    connect(mnuDeleteHallOfFame, &QAction::triggered, this,
+            &MainWindow::mnuDeleteHallOfFame_Click);
+}
+
+double MainWindow::innerWidth(const QWidget* box)
+{
+    const double outer = pipwick::geometry(box).width();
+    if (auto* frame = qobject_cast<const QFrame*>(box))
+        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
+    return outer;
+}
+
+double MainWindow::innerHeight(const QWidget* box)
+{
+    const double outer = pipwick::geometry(box).height();
+    if (auto* frame = qobject_cast<const QFrame*>(box))
+        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
+    return outer;
+}
+
+pipwick::CTile* MainWindow::targetTile() const
+{
+    const auto& column = ReceivingSide == 0 ? eq_left : eq_right;
+    return column.at(static_cast<std::size_t>(TargetTile));
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and the new game
+
+void MainWindow::Form_Load()
+{
+    GameState& g = globals();
+    ScaleLayout();
+    cmdQuit->setEnabled(false);
+    cmdStart->setEnabled(false);
+    cmdReset->setEnabled(false);
+    HOF->LoadRecords();
+    g.HighestOperand = 9;
+    g.EquationType = Addition;
+    g.LowOperand = 0;
+    g.PointsPerAnswer = 1;
+    ComputeTileCentres();
+    g.NumPlayers = 1;
+    showMaximized();
+    runSplash();
+    ResetGame();
+}
+
+void MainWindow::runSplash()
+{
+    if (splashSkipped())
+        return;
+}
+
+void MainWindow::Form_Unload()
+{
+    HOF->SaveRecords();
+}
+
+void MainWindow::ScaleLayout()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QSize pixels = s->size();
+    const auto W = static_cast<std::int32_t>(std::nearbyint(pixels.width() * pipwick::TwipsPerPixel));
+    const auto H =
+        static_cast<std::int32_t>(std::nearbyint(pixels.height() * pipwick::TwipsPerPixel));
+    ScaleLayout(W, H);
+}
+
+void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
+{
+    for (const DesignPlace& d : m_design) {
+        const QRectF& r = d.twips;
+        const double height = d.keepHeight ? r.height() : (r.height() / kDesignHeight) * H;
+        pipwick::setGeometry(d.widget, QRectF((r.left() / kDesignWidth) * W,
+                                              (r.top() / kDesignHeight) * H,
+                                              (r.width() / kDesignWidth) * W, height));
+    }
+    GameState& g = globals();
+    g.KeypadLeftOnePlayer = toInt16((120.0 / kDesignWidth) * W);
+    g.KeypadLeftTwoPlayers = toInt16((8040.0 / kDesignWidth) * W);
+}
+
+void MainWindow::EnableMenus(bool enabled)
+{
+    for (QMenu* menu : {mnuOptions, mnuHallOfFame, mnuHelp}) {
+        menu->menuAction()->setEnabled(enabled);
+        menu->setEnabled(enabled);
+    }
+}
+
+void MainWindow::ResetGame()
+{
+    GameState& g = globals();
+    ++m_gameSerial;
+
+    cmdQuit->setEnabled(false);
+    cmdStart->setEnabled(false);
+    cmdReset->setEnabled(false);
+    g.LowOperand = 0;
+    tmrMove->stop();
+    tmrMove->setInterval(kStartInterval);
+    g.SpeedUpCount = 0;
+    ReceivingSide = 0;
+
+    picBall->hide();
+    pipwick::move(picBall, innerWidth(picField) - innerWidth(picBall),
+                  RightCentre[0].Y - innerHeight(picBall) / 2);
+    SourceTile = 0;
+    imgBall[0]->setPixmap(imgBall[1]->pixmap());
+    TargetTile = PwRandNumbers->RandInt(0, 4);
+    ComputeBallPath();
+
+    switch (g.EquationType) {
+    case Addition:
+        g.OperatorSymbol = QStringLiteral("+");
+        break;
+    case Subtraction:
+        g.OperatorSymbol = QStringLiteral("-");
+        break;
+    case Multiplication:
+        g.OperatorSymbol = QString(QChar(0x00D7));
+        break;
+    case Division:
+        g.OperatorSymbol = QString(QChar(0x00F7));
+        break;
+    default:
+        break;
+    }
+    DealEquations();
+
+    lblPlayer2->setText(g.NumPlayers == 2 ? QStringLiteral("Player 2")
+                                          : QStringLiteral("Player 1"));
+    EnableMenus(true);
+    txtPlayer1->clear();
+    txtPlayer2->clear();
+    shpLeft->setBorderColor(kBlack);
+    shpRight->setBorderColor(kBlack);
+    g.Player1Score = 0;
+    g.Player2Score = 0;
+
+    const bool two = g.NumPlayers == 2;
+    shpOnePlayerScore->setVisible(!two);
+    shpTwoPlayerScore->setVisible(two);
+    lblOnePlayerScore->setVisible(!two);
+    lblTwoPlayerScore_Player1->setVisible(two);
+    lblTwoPlayerScore_Player2->setVisible(two);
+    if (two) {
+        lblTwoPlayerScore_Player1->setText(QStringLiteral("0"));
+        lblTwoPlayerScore_Player2->setText(QStringLiteral("0"));
+    } else {
+        lblOnePlayerScore->setText(QStringLiteral("0"));
+    }
+    lblScore->raise();
+    g.DialogAccepted = false;
+
+    cmdQuit->setEnabled(true);
+    cmdStart->setEnabled(true);
+    cmdReset->setEnabled(true);
+    cmdStart->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Geometry and dealing
+
+void MainWindow::ComputeTileCentres()
+{
+    computeTileCentres(pipwick::geometry(eq_left[0]).height(), innerWidth(picField), LeftCentre,
+                       RightCentre);
+}
+
+void MainWindow::ComputeBallPath()
+{
+    const QRectF ball = pipwick::geometry(picBall);
+    interpolateCrossing(crossingEnds(ReceivingSide, SourceTile, TargetTile, LeftCentre,
+                                     RightCentre, ball.width(), ball.height()),
+                        BallPath);
+    BallStep = 0;
+}
+
+void MainWindow::DealEquations()
+{
+    GameState& g = globals();
+    for (auto* column : {&eq_left, &eq_right}) {
+        const ColumnDeal deal =
+            dealColumn(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand);
+        for (std::size_t k = 0; k < 5; ++k) {
+            pipwick::CTile* tile = (*column)[k];
+            tile->setOp1(QVariant(static_cast<int>(deal[k].op1)));
+            tile->setOp2(QVariant(static_cast<int>(deal[k].op2)));
+            tile->setOperator(g.OperatorSymbol);
+            tile->setDrawState(pipwick::tile_math_symbol);
+        }
+    }
+}
+
+void MainWindow::RedealTile()
+{
+    GameState& g = globals();
+    const auto& column = ReceivingSide == 0 ? eq_left : eq_right;
+    std::array<std::int16_t, 5> firsts{};
+    for (std::size_t i = 0; i < 5; ++i)
+        firsts[i] = operandValue(column[i]->Op1());
+    const Operands next =
+        redealTile(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand, firsts);
+    pipwick::CTile* tile = column.at(static_cast<std::size_t>(TargetTile));
+    tile->setOp1(QVariant(static_cast<int>(next.op1)));
+    tile->setOp2(QVariant(static_cast<int>(next.op2)));
+    tile->setDrawState(pipwick::tile_math_symbol);
+}
+
+// ---------------------------------------------------------------------------
+// The play loop
+
+void MainWindow::tmrMove_Timer()
+{
+    // The flash lets queued events run, a tick among them; that tick must not
+    // start another arrival, nor step past the end of the crossing.
+    if (m_inArrival || BallStep < 0 || BallStep >= BallPathSteps)
+        return;
+    try {
+        const FieldPoint& at = BallPath[static_cast<std::size_t>(BallStep)];
+        pipwick::move(picBall, at.X, at.Y);
+        ++BallStep;
+        if (BallStep < BallPathSteps)
+            return;
+
+        struct ArrivalScope
+        {
+            bool& flag;
+            explicit ArrivalScope(bool& f) : flag(f) { flag = true; }
+            ~ArrivalScope() { flag = false; }
+        } scope(m_inArrival);
+        GameState& g = globals();
+        const std::uint32_t serial = m_gameSerial;
+
+        targetTile()->FlashTile();
+        // Reset or Quit pressed during the flash ended this rally already.
+        if (serial != m_gameSerial)
+            return;
+
+        if (!CheckAnswer()) {
+            imgBall[0]->setPixmap(imgBall[ReceivingSide == 0 ? 2 : 3]->pixmap());
+            PlaySound(QStringLiteral("wrong_answer_sound"));
+            GameOver();
+            return;
+        }
+
+        PlaySound(QStringLiteral("right_answer_sound"));
+        if (g.NumPlayers == 2 && ReceivingSide != 0) {
+            g.Player2Score = saturatingAdd(g.Player2Score, g.PointsPerAnswer);
+            lblTwoPlayerScore_Player2->setText(QString::number(g.Player2Score));
+        } else if (g.NumPlayers == 2) {
+            g.Player1Score = saturatingAdd(g.Player1Score, g.PointsPerAnswer);
+            lblTwoPlayerScore_Player1->setText(QString::number(g.Player1Score));
+        } else {
+            g.Player1Score = saturatingAdd(g.Player1Score, g.PointsPerAnswer);
+            lblOnePlayerScore->setText(QString::number(g.Player1Score));
+        }
+
+        RedealTile();
+        SourceTile = TargetTile;
+        TargetTile = PwRandNumbers->RandInt(0, 4);
+
+        if (ReceivingSide == 1) {
+            ReceivingSide = 0;
+            txtPlayer1->clear();
+            txtPlayer1->setFocus();
+            shpRight->setBorderColor(kBlack);
+            shpLeft->setBorderColor(kGreen);
+        } else {
+            ReceivingSide = 1;
+            txtPlayer2->clear();
+            txtPlayer2->setFocus();
+            shpLeft->setBorderColor(kBlack);
+            shpRight->setBorderColor(kGreen);
+        }
+        ComputeBallPath();
+
+        if (tmrMove->interval() > kFastestInterval) {
+            ++g.SpeedUpCount;
+            if (g.SpeedUpCount == 2) {
+                tmrMove->setInterval(tmrMove->interval() - kSpeedUpStep);
+                g.SpeedUpCount = 0;
+            }
+        }
+    } catch (const std::exception&) {
+        // A tick has no caller to report to; the screen stays as it was.
+    }
+}
+
+bool MainWindow::CheckAnswer()
+{
+    GameState& g = globals();
+    const QString text = (ReceivingSide == 0 ? txtPlayer1 : txtPlayer2)->text();
+    g.CorrectAnswer = ComputeAnswer();
+    if (text.isEmpty()) {
+        g.NoAnswer = true;
+        return false;
+    }
+    g.NoAnswer = false;
+    // Text that reads as no number is a wrong answer; EnteredAnswer then keeps
+    // the last number that was read.
+    const std::optional<std::int16_t> entered = readAnswer(text);
+    if (!entered)
+        return false;
+    g.EnteredAnswer = *entered;
+    return *entered == g.CorrectAnswer;
+}
+
+std::int16_t MainWindow::ComputeAnswer()
+{
+    const pipwick::CTile* tile = targetTile();
+    return computeAnswer(globals().EquationType, operandValue(tile->Op1()),
+                         operandValue(tile->Op2()));
+}
+
+// ---------------------------------------------------------------------------
+// Commands and menus
+
+void MainWindow::cmdStart_Click()
+{
+    EnableMenus(false);
+    cmdStart->setEnabled(false);
+    picBall->show();
+    txtPlayer1->setFocus();
+    shpLeft->setBorderColor(kGreen);
+    tmrMove->start();
+}
+
+void MainWindow::cmdReset_Click()
+{
+    ResetGame();
+    cmdStart->setEnabled(true);
+}
+
+void MainWindow::cmdQuit_Click()
+{
+    tmrMove->stop();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible())
+            w->close();
+    close();
+}
+
+void MainWindow::mnuStart_Click()
+{
+    cmdStart->click();
+}
+
+void MainWindow::mnuReset_Click()
+{
+    cmdReset->click();
+}
+
+void MainWindow::mnuQuit_Click()
+{
+    cmdQuit->click();
+}
+
+void MainWindow::mnuDisplayHallOfFame_Click()
+{
+    PlaySound(QStringLiteral("clapping_sound"));
+    HOF->ShowRecords();
+}
+
+void MainWindow::mnuDeleteHallOfFame_Click()
+{
+    HOF->PromptForPassword();
+}
+
+void MainWindow::HOF_CorrectPasswordEntered()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyhop"),
+                    QStringLiteral("Hall Of Fame Records Deleted."), QMessageBox::Ok, this);
+    box.exec();
+    HOF->DeleteAllRecords();
+}
+
+void MainWindow::HOF_IncorrectPasswordEntered()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyhop"),
+                    QStringLiteral("Sorry, that's not the right password."), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    ++m_gameSerial;
+    tmrMove->stop();
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The layout was scaled to the whole screen: the window stays maximized
+    // (it may be minimized, but not brought to another size).
+    if (event->type() == QEvent::WindowStateChange && isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !(windowState() & Qt::WindowMinimized))
+                setWindowState(windowState() | Qt::WindowMaximized);
+        });
+}
+
+} // namespace tallyhop

@@ -1,0 +1,161 @@
+// The play window: the field, the two columns of tiles, the answer boxes,
+// the scores, the buttons and the menus, and the loop that moves the ball.
+#pragma once
+
+#include <game/ballpath.h>
+
+#include <QMainWindow>
+#include <QRectF>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace pipwick {
+class CTile;
+class RandNumbers;
+} // namespace pipwick
+
+namespace famery {
+class HOF;
+}
+
+namespace tallyhop {
+
+class Shape;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using FieldPoint = tallyhop::FieldPoint;
+
+    // Builds every control at its design place; Form_Load does the rest.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Tile anchors and the current crossing, in field twips.
+    std::array<FieldPoint, 6> LeftCentre{};
+    std::array<FieldPoint, 6> RightCentre{};
+    std::array<FieldPoint, 151> BallPath{};
+    std::int32_t ReceivingSide = 0;
+    std::int16_t SourceTile = 0;
+    std::int16_t TargetTile = 0;
+    std::int16_t BallStep = 0;
+
+    // Controls.
+    std::array<pipwick::CTile*, 5> eq_left{};
+    std::array<pipwick::CTile*, 5> eq_right{};
+    pipwick::RandNumbers* PwRandNumbers = nullptr;
+    famery::HOF* HOF = nullptr;
+    QWidget* picField = nullptr;
+    QWidget* picBall = nullptr;
+    std::array<QLabel*, 4> imgBall{};
+    QLineEdit* txtPlayer1 = nullptr;
+    QLineEdit* txtPlayer2 = nullptr;
+    QLabel* lblPlayer1 = nullptr;
+    QLabel* lblPlayer2 = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* lblOnePlayerScore = nullptr;
+    QLabel* lblTwoPlayerScore_Player1 = nullptr;
+    QLabel* lblTwoPlayerScore_Player2 = nullptr;
+    Shape* shpLeft = nullptr;
+    Shape* shpRight = nullptr;
+    Shape* shpOnePlayerScore = nullptr;
+    Shape* shpTwoPlayerScore = nullptr;
+    Shape* shpGame = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdQuit = nullptr;
+    QGroupBox* frameKeypad = nullptr;
+    std::array<QPushButton*, 11> cmdKey{};
+    QTimer* tmrMove = nullptr;
+    QMenu* mnuGame = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuHallOfFame = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuStart = nullptr;
+    QAction* mnuReset = nullptr;
+    QAction* mnuQuit = nullptr;
+    QAction* mnuNumberOfPlayers = nullptr;
+    QAction* mnuEquationOptions = nullptr;
+    QAction* mnuDisplayHallOfFame = nullptr;
+    QAction* mnuDeleteHallOfFame = nullptr;
+    QAction* mnuDirections = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // Start-up, new game, shut-down.
+    void Form_Load();
+    void Form_Unload();
+    void ResetGame();
+    void EnableMenus(bool enabled);
+    void ScaleLayout();
+    void ScaleLayout(std::int32_t W, std::int32_t H);
+
+    // Geometry, dealing and the loop.
+    void ComputeTileCentres();
+    void ComputeBallPath();
+    void DealEquations();
+    void RedealTile();
+    void tmrMove_Timer();
+    bool CheckAnswer();
+    std::int16_t ComputeAnswer();
+
+    // Game end (gameover.cpp).
+    void GameOver();
+    bool TryEnterHallOfFame();
+
+    // Commands and menus.
+    void cmdStart_Click();
+    void cmdReset_Click();
+    void cmdQuit_Click();
+    void mnuStart_Click();
+    void mnuReset_Click();
+    void mnuQuit_Click();
+    void mnuDisplayHallOfFame_Click();
+    void mnuDeleteHallOfFame_Click();
+    void HOF_CorrectPasswordEntered();
+    void HOF_IncorrectPasswordEntered();
+
+    // Tile TargetTile of the receiving side's column.
+    pipwick::CTile* targetTile() const;
+
+    // The drawing area of a picture box, in twips: its size less its border
+    // (the field has a sunken border, the ball box none).
+    static double innerWidth(const QWidget* box);
+    static double innerHeight(const QWidget* box);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
+    void runSplash();
+
+    struct DesignPlace
+    {
+        QWidget* widget;
+        QRectF twips;
+        bool keepHeight;
+    };
+    std::vector<DesignPlace> m_design;
+    // Bumped by every new game and by closing, so an arrival interrupted by
+    // the events its flash lets through knows the game it belonged to is gone.
+    std::uint32_t m_gameSerial = 0;
+    bool m_inArrival = false;
+};
+
+} // namespace tallyhop

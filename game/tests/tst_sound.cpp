@@ -1,0 +1,306 @@
+// The compiled-in media are what the game expects of them, and the sound layer
+// plays them by name without ever holding the game up.
+#include <game/sound.h>
+
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QSoundEffect>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+
+using tallyhop::SoundPlayer;
+
+namespace {
+
+struct WaveInfo
+{
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 bits = 0;
+    QByteArray samples;
+};
+
+// Walks the RIFF chunks rather than assuming the 44-byte layout, so a file with extra
+// chunks is read as a player would read it.
+WaveInfo readWave(const QByteArray& data)
+{
+    WaveInfo info;
+    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
+        return info;
+    qsizetype pos = 12;
+    while (pos + 8 <= data.size()) {
+        const QByteArray id = data.mid(pos, 4);
+        const auto size = qFromLittleEndian<quint32>(data.constData() + pos + 4);
+        const char* body = data.constData() + pos + 8;
+        if (id == "fmt " && size >= 16) {
+            info.format = qFromLittleEndian<quint16>(body);
+            info.channels = qFromLittleEndian<quint16>(body + 2);
+            info.rate = qFromLittleEndian<quint32>(body + 4);
+            info.bits = qFromLittleEndian<quint16>(body + 14);
+        } else if (id == "data") {
+            info.samples = data.mid(pos + 8, size);
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return info;
+}
+
+// By hue, since the ball is shaded: its far side is a dark magenta, still not green.
+bool isMagentaish(QRgb c)
+{
+    const QColor colour = QColor::fromRgba(c);
+    return colour.alpha() == 255 && colour.hsvHue() >= 280 && colour.hsvHue() <= 330 &&
+           colour.hsvSaturation() >= 150 && colour.value() >= 100;
+}
+
+// Translucent pixels more than two pixels away from the solid ball: its motion
+// streaks. The ball's own anti-aliased rim lies closer and does not count.
+QList<QPoint> streakPixels(const QImage& image)
+{
+    QList<QPoint> streaks;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            bool nearBall = false;
+            for (int dy = -2; dy <= 2 && !nearBall; ++dy)
+                for (int dx = -2; dx <= 2 && !nearBall; ++dx)
+                    nearBall =
+                        image.valid(x + dx, y + dy) && qAlpha(image.pixel(x + dx, y + dy)) == 255;
+            if (!nearBall)
+                streaks.append(QPoint(x, y));
+        }
+    }
+    return streaks;
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void wavesAreShortEightBitMonoSounds_data();
+    void wavesAreShortEightBitMonoSounds();
+    void ballPicturesShowTheBallAndWhereItFlies_data();
+    void ballPicturesShowTheBallAndWhereItFlies();
+    void iconsComeInEverySize_data();
+    void iconsComeInEverySize();
+    void helpPageNeedsNothingFromOutside();
+    void mutedPreloadLeavesTheAudioSystemAlone();
+    void playMatchesNamesRegardlessOfCase_data();
+    void playMatchesNamesRegardlessOfCase();
+    void unknownNamesPlayNothing_data();
+    void unknownNamesPlayNothing();
+    void aNewSoundDoesNotWaitForTheOnePlaying();
+};
+
+void TestSound::initTestCase()
+{
+    // Before the first use of the player, so that it starts the way a muted run does.
+    qputenv("TALLYHOP_MUTE", "1");
+    QVERIFY(SoundPlayer::instance().isMuted());
+}
+
+void TestSound::wavesAreShortEightBitMonoSounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("right") << "right_answer_sound" << 0.077;
+    QTest::newRow("wrong") << "wrong_answer_sound" << 0.2;
+    QTest::newRow("clapping") << "clapping_sound" << 2.8;
+}
+
+void TestSound::wavesAreShortEightBitMonoSounds()
+{
+    QFETCH(QString, name);
+    QFETCH(double, seconds);
+
+    // This executable links only the static media library: the resources must
+    // survive that link.
+    QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const WaveInfo wave = readWave(file.readAll());
+
+    QCOMPARE(wave.format, quint16(1)); // plain PCM
+    QCOMPARE(wave.channels, quint16(1));
+    QCOMPARE(wave.bits, quint16(8));
+    QVERIFY2(wave.rate >= 11000 && wave.rate <= 11100, qPrintable(QString::number(wave.rate)));
+    const double duration = double(wave.samples.size()) / wave.rate;
+    QVERIFY2(qAbs(duration - seconds) <= 0.1 * seconds, qPrintable(QString::number(duration)));
+
+    // 8-bit samples are unsigned around 128; a file of one value would be silence.
+    const auto [lo, hi] = std::minmax_element(wave.samples.cbegin(), wave.samples.cend(),
+                                              [](char a, char b) { return uchar(a) < uchar(b); });
+    QVERIFY2(uchar(*hi) - uchar(*lo) >= 100, "the sound is close to silent");
+    QVERIFY(uchar(*lo) < 128 && uchar(*hi) > 128);
+}
+
+enum class Streaks { None, OnTheRight, OnTheLeft };
+Q_DECLARE_METATYPE(Streaks)
+
+void TestSound::ballPicturesShowTheBallAndWhereItFlies_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Streaks>("streaks");
+    QTest::newRow("round ball") << ":/pictures/ball.png" << Streaks::None;
+    QTest::newRow("flying out left") << ":/pictures/ball_out_left.png" << Streaks::OnTheRight;
+    QTest::newRow("flying out right") << ":/pictures/ball_out_right.png" << Streaks::OnTheLeft;
+}
+
+void TestSound::ballPicturesShowTheBallAndWhereItFlies()
+{
+    QFETCH(QString, path);
+    QFETCH(Streaks, streaks);
+
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(32, 32));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    QVERIFY(isMagentaish(image.pixel(16, 16)));
+
+    // The solid part is the ball itself: round, so as wide as it is high.
+    QRect solid;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                solid |= QRect(x, y, 1, 1);
+    QVERIFY2(qAbs(solid.width() - solid.height()) <= 1, "the ball is not round");
+    QVERIFY(solid.width() >= 16);
+
+    const QList<QPoint> trail = streakPixels(image);
+    if (streaks == Streaks::None) {
+        QVERIFY2(trail.isEmpty(), "a round ball has no motion streaks");
+        return;
+    }
+    QVERIFY2(trail.size() >= 10, qPrintable(QString::number(trail.size())));
+    const bool right = streaks == Streaks::OnTheRight;
+    for (const QPoint p : trail)
+        QVERIFY2(right ? p.x() >= 16 : p.x() < 16,
+                 qPrintable(QStringLiteral("streak at %1,%2").arg(p.x()).arg(p.y())));
+    // Flying away from its streaks, the ball sits on the other side.
+    QVERIFY(right ? solid.center().x() < 16 : solid.center().x() > 16);
+}
+
+void TestSound::iconsComeInEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestSound::iconsComeInEverySize()
+{
+    QFETCH(int, size);
+    const QImage icon = QImage(QStringLiteral(":/icons/tallyhop-%1.png").arg(size))
+                            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(isMagentaish(icon.pixel(size / 2, size / 2))); // the ball in the middle
+    QVERIFY(qAlpha(icon.pixel(0, 0)) < 128);               // rounded corners
+}
+
+void TestSound::helpPageNeedsNothingFromOutside()
+{
+    const QString page = resourceText(QStringLiteral(":/help/directions.html"));
+    QVERIFY(page.contains(QLatin1String("<title>How to play Tallyhop</title>")));
+    for (const char* outside : {"http:", "https:", "<script", "src="})
+        QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
+}
+
+void TestSound::mutedPreloadLeavesTheAudioSystemAlone()
+{
+    SoundPlayer& player = SoundPlayer::instance();
+    player.setMuted(true);
+    player.preload();
+    QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
+}
+
+void TestSound::playMatchesNamesRegardlessOfCase_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("as requested by the game") << "right_answer_sound"
+                                              << "right_answer_sound";
+    QTest::newRow("as named in the resources") << "WRONG_ANSWER_SOUND"
+                                               << "wrong_answer_sound";
+    QTest::newRow("mixed") << "Clapping_Sound"
+                           << "clapping_sound";
+}
+
+void TestSound::playMatchesNamesRegardlessOfCase()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, reported);
+    SoundPlayer& player = SoundPlayer::instance();
+    player.setMuted(true);
+    QSignalSpy spy(&player, &SoundPlayer::played);
+
+    QVERIFY(tallyhop::PlaySound(requested));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), reported);
+}
+
+void TestSound::unknownNamesPlayNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("part of a name") << "clapping";
+    QTest::newRow("with the extension") << "right_answer_sound.wav";
+    QTest::newRow("a resource path") << ":/sounds/right_answer_sound.wav";
+    QTest::newRow("a relative path") << "../sounds/right_answer_sound";
+    QTest::newRow("padded") << " right_answer_sound";
+}
+
+void TestSound::unknownNamesPlayNothing()
+{
+    QFETCH(QString, name);
+    for (bool muted : {true, false}) {
+        SoundPlayer& player = SoundPlayer::instance();
+        player.setMuted(muted);
+        QSignalSpy spy(&player, &SoundPlayer::played);
+        QVERIFY(!player.play(name));
+        QCOMPARE(spy.count(), 0);
+    }
+}
+
+void TestSound::aNewSoundDoesNotWaitForTheOnePlaying()
+{
+    SoundPlayer& player = SoundPlayer::instance();
+    player.setMuted(false);
+    player.preload();
+    QSignalSpy spy(&player, &SoundPlayer::played);
+
+    QVERIFY(player.play(QStringLiteral("clapping_sound")));
+    QVERIFY(player.play(QStringLiteral("right_answer_sound")));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("clapping_sound"));
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("right_answer_sound"));
+
+    // Only where there is an audio output are there effects to look at.
+    const auto effects = player.findChildren<QSoundEffect*>();
+    if (effects.isEmpty())
+        return;
+    QCOMPARE(effects.size(), 3);
+    QVERIFY(!player.findChild<QSoundEffect*>(QStringLiteral("clapping_sound"))->isPlaying());
+    QVERIFY(player.findChild<QSoundEffect*>(QStringLiteral("right_answer_sound"))->isPlaying());
+    player.setMuted(true);
+    QVERIFY(!player.findChild<QSoundEffect*>(QStringLiteral("right_answer_sound"))->isPlaying());
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"

@@ -4,6 +4,7 @@
 #include <game/globals.h>
 #include <game/results.h>
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,6 +74,8 @@ void applyLook(QDialog* dialog)
     palette.setColor(QPalette::WindowText, Qt::black);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
+    // The play window's face, a little larger: these texts are read, not glanced at.
+    dialog->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     dialog->setModal(true);
 }
 
@@ -92,6 +95,7 @@ QLabel* equationLabel(QWidget* parent, const QString& text)
     QLabel* label = textLabel(parent, QStringLiteral("lblCorrectAnswer"), text);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.8);
+    label->setContentsMargins(0, gap(parent), 0, gap(parent));
     font.setBold(true);
     label->setFont(font);
     return label;

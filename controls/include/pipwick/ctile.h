@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 
@@ -86,9 +87,12 @@ Q_SIGNALS:
     void CTileClicked();
 
 private:
+    // 612 x 972 twips, the size the game's tiles are designed at.
+    QSize sizeHint() const override;
+
     class Private;
     friend class Private;
-    Private* d;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace pipwick

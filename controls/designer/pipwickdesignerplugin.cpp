@@ -1,0 +1,116 @@
+#include "pipwickdesignerplugin.h"
+
+#include <pipwick/control.h>
+#include <pipwick/registry.h>
+
+#include <QIcon>
+
+namespace pipwick::designer {
+
+namespace {
+struct Description
+{
+    const char* className;
+    const char* text;
+};
+
+// What each class is, for the widget box's tool tips.
+constexpr Description kDescriptions[] = {
+    {"ComputerBusyLights", "Grid of blinking lights that shows the computer is busy"},
+    {"CTile", "Equation tile: a blank back, a symbol or an equation in column form"},
+    {"TimerAlarm", "Stopwatch and alarm display"},
+    {"VerticalProgress", "Vertical segmented progress bar"},
+    {"RandNumbers", "Random-number service, invisible when the program runs"},
+};
+} // namespace
+
+ControlPlugin::ControlPlugin(const QString& creationName, QObject* parent)
+    : QObject(parent), m_creationName(creationName)
+{
+    // "Pipwick.CTile" names the class CTile.
+    const qsizetype dot = creationName.lastIndexOf(QLatin1Char('.'));
+    m_className = dot < 0 ? creationName : creationName.mid(dot + 1);
+}
+
+QString ControlPlugin::name() const
+{
+    return QStringLiteral("pipwick::") + m_className;
+}
+
+QString ControlPlugin::group() const
+{
+    return QStringLiteral("Pipwick");
+}
+
+QString ControlPlugin::toolTip() const
+{
+    for (const auto& description : kDescriptions)
+        if (m_className == QLatin1String(description.className))
+            return QString::fromLatin1(description.text);
+    return m_className;
+}
+
+QString ControlPlugin::whatsThis() const
+{
+    return toolTip();
+}
+
+QString ControlPlugin::includeFile() const
+{
+    return QStringLiteral("pipwick/") + m_className.toLower() + QStringLiteral(".h");
+}
+
+QIcon ControlPlugin::icon() const
+{
+    return QIcon();
+}
+
+bool ControlPlugin::isContainer() const
+{
+    return false;
+}
+
+QWidget* ControlPlugin::createWidget(QWidget* parent)
+{
+    Control* control = createControl(m_creationName, parent);
+    if (!control) // the host unregistered the class meanwhile
+        return new QWidget(parent);
+    control->setDesignMode(true);
+    return control;
+}
+
+bool ControlPlugin::isInitialized() const
+{
+    return m_initialized;
+}
+
+void ControlPlugin::initialize(QDesignerFormEditorInterface*)
+{
+    m_initialized = true;
+}
+
+QString ControlPlugin::domXml() const
+{
+    // A form's object names must be identifiers: "cTile", not "pipwick::ctile".
+    QString objectName = m_className;
+    if (!objectName.isEmpty())
+        objectName[0] = objectName.at(0).toLower();
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/></ui>")
+        .arg(name(), objectName);
+}
+
+Plugins::Plugins(QObject* parent) : QObject(parent)
+{
+    // Every class the library answers for, so a new control shows up here
+    // as soon as the library registers it.
+    const QStringList names = libraryCreationNames();
+    for (const QString& creationName : names)
+        m_widgets.append(new ControlPlugin(creationName, this));
+}
+
+QList<QDesignerCustomWidgetInterface*> Plugins::customWidgets() const
+{
+    return m_widgets;
+}
+
+} // namespace pipwick::designer

@@ -389,6 +389,10 @@ void MainWindow::Form_Load()
     g.PointsPerAnswer = 1;
     ComputeTileCentres();
     g.NumPlayers = 1;
+    // Without a window manager to maximize it, the window still covers the
+    // screen it was laid out for.
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry());
     showMaximized();
     runSplash();
     ResetGame();

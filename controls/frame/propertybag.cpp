@@ -45,8 +45,18 @@ double asNumber(const QVariant& v)
 
 bool PropertyBag::sameValue(const QVariant& a, const QVariant& b)
 {
-    if (!a.isValid() || !b.isValid())
-        return a.isValid() == b.isValid();
+    // An empty variant equals both 0 and the empty text, as the platform's
+    // Empty does: a never-assigned ID must not be saved against a default of 0.
+    if (!a.isValid() || !b.isValid()) {
+        const QVariant& other = a.isValid() ? a : b;
+        if (!other.isValid())
+            return true;
+        if (isNumber(other))
+            return asNumber(other) == 0.0;
+        if (other.metaType().id() == QMetaType::QString)
+            return other.toString().isEmpty();
+        return false;
+    }
     if (isNumber(a) && isNumber(b))
         return asNumber(a) == asNumber(b);
     if (isNumber(a) != isNumber(b))

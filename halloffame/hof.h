@@ -1,0 +1,79 @@
+// The Hall of Fame control the play window drives: the best five scores with
+// a name and a date each, kept in a data file and guarded by a deletion
+// password. It never shows itself; it only opens its own modal windows.
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace famery {
+
+class RecordStore;
+
+class HOF : public QWidget
+{
+    Q_OBJECT
+    // The data file's name inside the user's data folder; a plain file name only,
+    // so a property value can never point the component outside that folder.
+    Q_PROPERTY(QString datafilename READ datafilename WRITE setdatafilename)
+
+public:
+    explicit HOF(QWidget* parent = nullptr);
+    ~HOF() override;
+
+    QString datafilename() const { return m_dataFileName; }
+    // Refuses (and returns false for) anything but a plain file name; a new
+    // name takes effect at the next LoadRecords.
+    bool setdatafilename(const QString& name);
+    static bool isPlainFileName(const QString& name);
+
+    // Every instance shares this folder, its data file and its password file.
+    static QString dataFolder();
+    QString dataFilePath() const;
+    static QString passwordFilePath();
+    static QString passwordFileName() { return QStringLiteral("hof-password"); }
+    // The work factor for passwords chosen from now on; tests lower it.
+    static void setPasswordIterations(int32_t iterations);
+
+    // Why the records are not on disk: the last write failed, or the file was
+    // left alone at load. Empty while every change is being saved.
+    QString errorString() const;
+
+    void LoadRecords();
+    void SaveRecords();
+    int16_t RecordCount() const;
+    // Columns: 1 name (QString), 2 score (int16_t), 3 date (QString); an empty
+    // QVariant for a row or column that does not exist.
+    QVariant GetRecordField(int16_t row, int16_t col) const;
+    void AddRecord(const QString& name, int16_t score, const QString& date);
+    void AddRecord(const QString& name, int16_t score, const QString& date, int16_t row);
+    void RemoveRecord(int16_t row);
+    bool AskPlayAgain();
+    void ShowRecords();
+    void PromptForPassword();
+    void DeleteAllRecords();
+
+    // The control has no face of its own.
+    void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    void CorrectPasswordEntered();
+    void IncorrectPasswordEntered();
+
+private:
+    RecordStore& store() const;
+    QWidget* host() const;
+    void reportWrite(bool written);
+    void tell(const QString& name, const QString& text);
+    void choosePassword();
+
+    QString m_dataFileName;
+    std::unique_ptr<RecordStore> m_store;
+    // A failing disk would otherwise bring up the same box on every change.
+    bool m_writeFailureShown = false;
+};
+
+} // namespace famery

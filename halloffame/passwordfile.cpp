@@ -1,0 +1,175 @@
+#include <halloffame/passwordfile.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <optional>
+
+// The file holds two lines:
+//   tallyhop-hof-password 1
+//   pbkdf2-sha256 <iterations> <salt, base64> <key, base64>
+
+namespace famery {
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("tallyhop-hof-password 1");
+const QByteArray kScheme = QByteArrayLiteral("pbkdf2-sha256");
+constexpr qint64 kMaxFileSize = 4096;
+
+std::atomic<int>& iterationSetting()
+{
+    static std::atomic<int> value{PasswordFile::DefaultIterations};
+    return value;
+}
+
+// Looks at every byte whatever the first difference, so the time taken says
+// nothing about how much of a guess was right.
+bool constantTimeEquals(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false; // both sides are KeySize; the length is no secret
+    volatile unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference = difference | static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+std::optional<QByteArray> strictBase64(const QByteArray& text)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+void wipe(QByteArray& bytes)
+{
+    bytes.fill('\0');
+}
+
+} // namespace
+
+PasswordFile::PasswordFile(QString filePath) : m_path(std::move(filePath)) {}
+
+void PasswordFile::setIterations(int iterations)
+{
+    iterationSetting() = std::clamp(iterations, 1, MaxIterations);
+}
+
+int PasswordFile::iterations()
+{
+    return iterationSetting();
+}
+
+QByteArray PasswordFile::deriveKey(const QString& password, const QByteArray& salt, int iterations)
+{
+    // The same password typed through different input methods may arrive
+    // composed or decomposed; both must give the same key.
+    QByteArray secret = password.normalized(QString::NormalizationForm_C).toUtf8();
+    QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, secret, salt,
+                                                        iterations, KeySize);
+    wipe(secret);
+    return key;
+}
+
+PasswordFile::State PasswordFile::read(Stored& out)
+{
+    m_error.clear();
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return State::NotSet;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return State::Unreadable;
+    }
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        m_error = file.errorString();
+        return State::Unreadable;
+    }
+
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.size() > kMaxFileSize || lines.size() != 3 || lines[0] != kHeader ||
+        !lines[2].isEmpty()) {
+        m_error = QStringLiteral("the password file is not in a known form");
+        return State::Damaged;
+    }
+    const QList<QByteArray> fields = lines[1].split(' ');
+    bool ok = false;
+    const int count = fields.size() == 4 ? fields[1].toInt(&ok) : 0;
+    const auto salt = fields.size() == 4 ? strictBase64(fields[2]) : std::nullopt;
+    const auto key = fields.size() == 4 ? strictBase64(fields[3]) : std::nullopt;
+    if (fields.size() != 4 || fields[0] != kScheme || !ok || count < 1 || count > MaxIterations ||
+        QByteArray::number(count) != fields[1] || !salt || salt->size() < SaltSize || !key ||
+        key->size() != KeySize) {
+        m_error = QStringLiteral("the password file is not in a known form");
+        return State::Damaged;
+    }
+    out.iterations = count;
+    out.salt = *salt;
+    out.key = *key;
+    return State::Set;
+}
+
+PasswordFile::State PasswordFile::state()
+{
+    Stored stored;
+    return read(stored);
+}
+
+bool PasswordFile::choose(const QString& password)
+{
+    m_error.clear();
+    if (password.isEmpty()) {
+        m_error = QStringLiteral("the password is empty");
+        return false;
+    }
+    std::array<quint32, SaltSize / sizeof(quint32)> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    const QByteArray salt(reinterpret_cast<const char*>(words.data()), SaltSize);
+    const int count = iterations();
+    QByteArray key = deriveKey(password, salt, count);
+
+    QByteArray text = kHeader + '\n' + kScheme + ' ' + QByteArray::number(count) + ' ' +
+                      salt.toBase64() + ' ' + key.toBase64() + '\n';
+    wipe(key);
+
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(text);
+    wipe(text);
+    if (!file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PasswordFile::matches(const QString& password)
+{
+    Stored stored;
+    if (read(stored) != State::Set)
+        return false;
+    QByteArray key = deriveKey(password, stored.salt, stored.iterations);
+    const bool same = constantTimeEquals(key, stored.key);
+    wipe(key);
+    return same;
+}
+
+} // namespace famery

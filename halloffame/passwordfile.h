@@ -1,0 +1,59 @@
+// The deletion password, kept only as a salted PBKDF2-SHA256 key in its own
+// small file; the clear text never reaches the disk.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace famery {
+
+class PasswordFile
+{
+public:
+    static constexpr int DefaultIterations = 100000;
+    static constexpr int SaltSize = 16;
+    static constexpr int KeySize = 32;
+    // A stored count above this is taken for damage rather than run for minutes.
+    static constexpr int MaxIterations = 10'000'000;
+
+    enum class State {
+        NotSet,     // no file: the user is to choose a password first
+        Set,        // a well-formed key is stored
+        Damaged,    // the file is there but is not ours; it is left as it is
+        Unreadable, // the file is there but cannot be opened
+    };
+
+    explicit PasswordFile(QString filePath);
+
+    QString filePath() const { return m_path; }
+
+    // Reads the file afresh, so every instance sees a password another one chose.
+    State state();
+    // Stores a new salt and key, written atomically; an empty password is refused.
+    bool choose(const QString& password);
+    // False too when no well-formed key is stored.
+    bool matches(const QString& password);
+
+    QString errorString() const { return m_error; }
+
+    // The work factor for passwords chosen from now on; a stored key keeps the
+    // count it was made with. Tests lower it to stay fast.
+    static void setIterations(int iterations);
+    static int iterations();
+
+private:
+    struct Stored
+    {
+        int iterations = 0;
+        QByteArray salt;
+        QByteArray key;
+    };
+
+    State read(Stored& out);
+    static QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations);
+
+    QString m_path;
+    QString m_error;
+};
+
+} // namespace famery

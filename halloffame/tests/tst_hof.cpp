@@ -1,0 +1,550 @@
+#include <halloffame/hof.h>
+#include <halloffame/passwordfile.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using famery::HOF;
+using famery::PasswordFile;
+
+namespace {
+
+// Answers modal windows in the order they come up, from inside their own
+// event loops. A window nobody expected is noted and rejected, so a faulty
+// build fails instead of hanging.
+class ModalScript
+{
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalScript(QList<Step> steps = {}) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+
+    QStringList names;      // objectName of each window, in order
+    QStringList odd;        // what each window lacked: title or modality
+    QStringList texts;      // a message box's text, empty for other dialogs
+    QStringList unexpected; // windows that came up with no step left to answer them
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (w == m_current) {
+            // A step that failed half-way leaves its window up; close it
+            // rather than wait for the test's time-out.
+            if (++m_polls == 400) {
+                odd << w->objectName() + QStringLiteral(": left open");
+                if (auto* dialog = qobject_cast<QDialog*>(w))
+                    dialog->reject();
+            }
+            return;
+        }
+        m_current = w;
+        m_polls = 0;
+        names << w->objectName();
+        if (w->windowTitle() != QLatin1String("Tallyhop"))
+            odd << w->objectName() + QStringLiteral(": title ") + w->windowTitle();
+        if (w->windowModality() == Qt::NonModal)
+            odd << w->objectName() + QStringLiteral(": not modal");
+        auto* box = qobject_cast<QMessageBox*>(w);
+        texts << (box ? box->text() : QString());
+        if (m_steps.isEmpty()) {
+            unexpected << w->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+            return;
+        }
+        m_steps.takeFirst()(w);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    int m_polls = 0;
+};
+
+ModalScript::Step pressKey(Qt::Key key)
+{
+    return [key](QWidget* w) { QTest::keyClick(w, key); };
+}
+
+ModalScript::Step typeThenPress(const QString& editName, const QString& text, Qt::Key key)
+{
+    return [=](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>(editName);
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, key);
+    };
+}
+
+QPushButton* okButton(QWidget* dialog)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    return box ? box->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kPassword = QStringLiteral("Green 7 tiles!");
+
+} // namespace
+
+class TestHof : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_folder;
+    std::unique_ptr<ModalScript> m_modals;
+
+    // Every test runs under a script, so a window it does not expect fails
+    // the test instead of waiting for an answer that never comes.
+    ModalScript& answer(QList<ModalScript::Step> steps = {})
+    {
+        m_modals.reset(); // one poller at a time
+        m_modals = std::make_unique<ModalScript>(std::move(steps));
+        return *m_modals;
+    }
+
+    void fill(HOF& hof, std::initializer_list<int16_t> scores)
+    {
+        int n = 0;
+        for (int16_t s : scores) {
+            ++n;
+            hof.AddRecord(QStringLiteral("P%1").arg(n), s, QStringLiteral("d%1").arg(n));
+        }
+    }
+    QList<int16_t> scoresOf(const HOF& hof) const
+    {
+        QList<int16_t> scores;
+        for (int16_t row = 1; row <= hof.RecordCount(); ++row)
+            scores << static_cast<int16_t>(hof.GetRecordField(row, 2).toInt());
+        return scores;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        HOF::setPasswordIterations(1000);
+    }
+
+    void init()
+    {
+        m_folder = HOF::dataFolder();
+        QVERIFY(!m_folder.isEmpty());
+        QDir(m_folder).removeRecursively();
+        answer();
+    }
+
+    void cleanup()
+    {
+        const QStringList unexpected = m_modals->unexpected;
+        m_modals.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
+    }
+
+    void staysHiddenOnAShownWindow()
+    {
+        QWidget window;
+        auto* hof = new HOF(&window);
+        QCOMPARE(hof->objectName(), QStringLiteral("HOF"));
+        QCOMPARE(hof->property("datafilename").toString(), QStringLiteral("tly.top"));
+        window.show();
+        hof->show();
+        QVERIFY(!hof->isVisible());
+    }
+
+    void recordsAddedInOneInstanceAreThereInAnother()
+    {
+        {
+            HOF first;
+            first.LoadRecords();
+            first.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("1/2/24 3:04 PM"));
+            first.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("1/3/24 9:15 AM"));
+            // No SaveRecords: a crash now must lose nothing.
+        }
+        HOF second;
+        second.LoadRecords();
+        QCOMPARE(int(second.RecordCount()), 2);
+        QCOMPARE(second.GetRecordField(1, 1), QVariant(QStringLiteral("Ann")));
+        QCOMPARE(second.GetRecordField(1, 2).toInt(), 12);
+        QCOMPARE(second.GetRecordField(2, 3), QVariant(QStringLiteral("1/3/24 9:15 AM")));
+    }
+
+    void aChangeBeforeLoadRecordsKeepsWhatIsSaved()
+    {
+        {
+            HOF first;
+            first.LoadRecords();
+            first.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        }
+        HOF careless;
+        careless.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("d"));
+        HOF later;
+        later.LoadRecords();
+        QCOMPARE(scoresOf(later), (QList<int16_t>{12, 9}));
+    }
+
+    void countAndFieldsFollowEveryChangeAtOnce()
+    {
+        HOF hof;
+        hof.LoadRecords();
+        fill(hof, {12, 10, 9, 8, 7});
+        // The game's insert of a 10, then its drop of the sixth row.
+        hof.AddRecord(QStringLiteral("New"), 10, QStringLiteral("today"), 3);
+        QCOMPARE(int(hof.RecordCount()), 6);
+        QCOMPARE(hof.GetRecordField(3, 1), QVariant(QStringLiteral("New")));
+        QCOMPARE(hof.GetRecordField(2, 1), QVariant(QStringLiteral("P2")));
+        hof.RemoveRecord(6);
+        QCOMPARE(scoresOf(hof), (QList<int16_t>{12, 10, 10, 9, 8}));
+        hof.RemoveRecord(9);
+        QCOMPARE(int(hof.RecordCount()), 5);
+
+        for (auto [row, col] : {std::pair{0, 2}, {6, 1}, {-1, 1}, {1, 0}, {1, 4}})
+            QVERIFY2(!hof.GetRecordField(int16_t(row), int16_t(col)).isValid(),
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(col)));
+
+        hof.DeleteAllRecords();
+        QCOMPARE(int(hof.RecordCount()), 0);
+        HOF other;
+        other.LoadRecords();
+        QCOMPARE(int(other.RecordCount()), 0);
+    }
+
+    void damagedFileIsToldOnceWithWhereItWent()
+    {
+        QDir().mkpath(m_folder);
+        const QByteArray garbage("\x01\x02 not a table \xFF", 17);
+        {
+            QFile file(QDir(m_folder).filePath(QStringLiteral("tly.top")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        ModalScript& script = answer({pressKey(Qt::Key_Return)});
+        HOF first;
+        first.LoadRecords();
+        HOF second;
+        second.LoadRecords();
+
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofDamaged")});
+        QCOMPARE(script.odd, QStringList());
+        const QStringList kept =
+            QDir(m_folder).entryList({QStringLiteral("tly.top.damaged-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = QDir(m_folder).filePath(kept.first());
+        QVERIFY2(script.texts.first().contains(QDir::toNativeSeparators(keptPath)),
+                 qPrintable(script.texts.first()));
+        QCOMPARE(fileBytes(keptPath), garbage);
+        QCOMPARE(int(first.RecordCount()), 0);
+        QCOMPARE(int(second.RecordCount()), 0);
+    }
+
+    void failedWritesAreToldOnceUntilOneWorks()
+    {
+        ModalScript& script = answer({pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.LoadRecords();
+        const QString path = hof.dataFilePath();
+        QVERIFY(QDir().mkpath(path)); // a folder in the file's place: every write fails
+
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        hof.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("d"));
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofSaveFailed")});
+        QVERIFY(script.texts.first().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(!hof.errorString().isEmpty());
+        QCOMPARE(int(hof.RecordCount()), 2);
+
+        QVERIFY(QDir(path).removeRecursively());
+        hof.SaveRecords();
+        QVERIFY(hof.errorString().isEmpty());
+        HOF other;
+        other.LoadRecords();
+        QCOMPARE(int(other.RecordCount()), 2);
+        QCOMPARE(script.names.size(), 1);
+    }
+
+    void datafilenameTakesOnlyAPlainName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << QStringLiteral("scores.top") << true;
+        QTest::newRow("dots inside a name") << QStringLiteral("my..scores") << true;
+        QTest::newRow("parent folder") << QStringLiteral("../tly.top") << false;
+        QTest::newRow("sub-folder") << QStringLiteral("sub/tly.top") << false;
+        QTest::newRow("absolute path") << QStringLiteral("/tmp/tly.top") << false;
+        QTest::newRow("backslash") << QStringLiteral("..\\tly.top") << false;
+        QTest::newRow("dot-dot") << QStringLiteral("..") << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("the password file") << HOF::passwordFileName() << false;
+    }
+
+    void datafilenameTakesOnlyAPlainName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        HOF hof;
+        QCOMPARE(hof.setProperty("datafilename", name), true);
+        const QString expected = accepted ? name : QStringLiteral("tly.top");
+        QCOMPARE(hof.datafilename(), expected);
+        QCOMPARE(hof.setdatafilename(name), accepted);
+
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{expected});
+    }
+
+    void askPlayAgainAnswers_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("Enter takes the default, Yes") << true << QStringLiteral("key") << true;
+        QTest::newRow("Escape is No") << false << QStringLiteral("key") << false;
+        QTest::newRow("click Yes") << true << QStringLiteral("click") << true;
+        QTest::newRow("click No") << false << QStringLiteral("click") << false;
+    }
+
+    void askPlayAgainAnswers()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, how);
+        QFETCH(bool, again);
+        ModalScript& script = answer({[=](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            if (how == QLatin1String("key"))
+                QTest::keyClick(box, yes ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        }});
+        HOF hof;
+        QCOMPARE(hof.AskPlayAgain(), again);
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofPlayAgain")});
+        QCOMPARE(script.odd, QStringList());
+    }
+
+    void showRecordsListsEveryRecord()
+    {
+        HOF hof;
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("1/2/24 3:04 PM"));
+        hof.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("1/3/24 9:15 AM"));
+        QStringList cells;
+        ModalScript& script = answer({[&](QWidget* w) {
+            auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblRecords"));
+            QVERIFY(table);
+            QVERIFY(!w->findChild<QLabel*>(QStringLiteral("lblEmpty")));
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    cells << table->item(r, c)->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        }});
+        hof.ShowRecords();
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofRecords")});
+        QCOMPARE(script.odd, QStringList());
+        QCOMPARE(cells, (QStringList{QStringLiteral("1"), QStringLiteral("Ann"),
+                                     QStringLiteral("12"), QStringLiteral("1/2/24 3:04 PM"),
+                                     QStringLiteral("2"), QStringLiteral("Bo"), QStringLiteral("9"),
+                                     QStringLiteral("1/3/24 9:15 AM")}));
+    }
+
+    void showRecordsOnAnEmptyTableSaysSo()
+    {
+        HOF hof;
+        hof.LoadRecords();
+        QString shown;
+        ModalScript& script = answer({[&](QWidget* w) {
+            QVERIFY(!w->findChild<QTableWidget*>());
+            auto* empty = w->findChild<QLabel*>(QStringLiteral("lblEmpty"));
+            QVERIFY(empty);
+            shown = empty->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+        }});
+        hof.ShowRecords();
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofRecords")});
+        QCOMPARE(shown, QStringLiteral("The Hall of Fame is empty."));
+    }
+
+    void firstDeleteAsksToChooseAPasswordAndDeletesNothing()
+    {
+        HOF hof;
+        hof.LoadRecords();
+        fill(hof, {12, 9});
+        QSignalSpy correct(&hof, &HOF::CorrectPasswordEntered);
+        QSignalSpy incorrect(&hof, &HOF::IncorrectPasswordEntered);
+
+        ModalScript& script = answer({[](QWidget* w) {
+            auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtNewPassword"));
+            auto* second = w->findChild<QLineEdit*>(QStringLiteral("txtConfirmPassword"));
+            QVERIFY(first && second && okButton(w));
+            QCOMPARE(first->echoMode(), QLineEdit::Password);
+            QCOMPARE(second->echoMode(), QLineEdit::Password);
+            QVERIFY(!okButton(w)->isEnabled());
+            QTest::keyClicks(first, kPassword);
+            QTest::keyClick(first, Qt::Key_Return);
+            QTest::keyClicks(second, kPassword + u'x');
+            QTest::keyClick(second, Qt::Key_Return);
+            QVERIFY2(w->isVisible(), "entries that differ were accepted");
+            QTest::keyClick(second, Qt::Key_Backspace);
+            QVERIFY(okButton(w)->isEnabled());
+            QTest::keyClick(second, Qt::Key_Return);
+        }});
+        hof.PromptForPassword();
+
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofChoosePassword")});
+        QCOMPARE(script.odd, QStringList());
+        QCOMPARE(correct.count() + incorrect.count(), 0);
+        QCOMPARE(int(hof.RecordCount()), 2);
+        PasswordFile stored(HOF::passwordFilePath());
+        QVERIFY(stored.matches(kPassword));
+        QVERIFY(!stored.matches(kPassword + u'x'));
+    }
+
+    void choosingCanBeCancelled()
+    {
+        HOF hof;
+        ModalScript& script =
+            answer({typeThenPress(QStringLiteral("txtNewPassword"), kPassword, Qt::Key_Escape)});
+        QSignalSpy correct(&hof, &HOF::CorrectPasswordEntered);
+        QSignalSpy incorrect(&hof, &HOF::IncorrectPasswordEntered);
+        hof.PromptForPassword();
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofChoosePassword")});
+        QCOMPARE(correct.count() + incorrect.count(), 0);
+        QVERIFY(!QFileInfo::exists(HOF::passwordFilePath()));
+    }
+
+    void enteredPasswordRaisesItsEvent_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("corrects");
+        QTest::addColumn<int>("incorrects");
+        QTest::newRow("right") << kPassword << int(Qt::Key_Return) << 1 << 0;
+        QTest::newRow("wrong") << kPassword.chopped(1) << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("other case") << kPassword.toUpper() << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("empty") << QString() << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Escape cancels") << kPassword << int(Qt::Key_Escape) << 0 << 0;
+    }
+
+    void enteredPasswordRaisesItsEvent()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, corrects);
+        QFETCH(int, incorrects);
+        QVERIFY(PasswordFile(HOF::passwordFilePath()).choose(kPassword));
+
+        HOF hof;
+        hof.LoadRecords();
+        fill(hof, {12});
+        int corrected = 0;
+        int incorrected = 0;
+        bool promptStillOpen = false;
+        connect(&hof, &HOF::CorrectPasswordEntered, this, [&] {
+            ++corrected;
+            promptStillOpen |= QApplication::activeModalWidget() != nullptr;
+        });
+        connect(&hof, &HOF::IncorrectPasswordEntered, this, [&] {
+            ++incorrected;
+            promptStillOpen |= QApplication::activeModalWidget() != nullptr;
+        });
+        ModalScript& script = answer(
+            {typeThenPress(QStringLiteral("txtPassword"), typed, static_cast<Qt::Key>(key))});
+        hof.PromptForPassword();
+
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofPassword")});
+        QCOMPARE(script.odd, QStringList());
+        QCOMPARE(corrected, corrects);
+        QCOMPARE(incorrected, incorrects);
+        QVERIFY(!promptStillOpen);
+        QCOMPARE(int(hof.RecordCount()), 1); // deleting is the play window's call
+    }
+
+    void passwordFileHoldsNeitherClearTextNorPlainHash()
+    {
+        const QString path = HOF::passwordFilePath();
+        QVERIFY(PasswordFile(path).choose(kPassword));
+        const QByteArray first = fileBytes(path);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(PasswordFile(path).choose(kPassword));
+        const QByteArray second = fileBytes(path);
+        QVERIFY2(first != second, "the same password gave the same file: no random salt");
+
+        const QByteArray clear = kPassword.toUtf8();
+        QList<QByteArray> forbidden = {clear, clear.toBase64(), clear.toHex(),
+                                       kPassword.toLatin1()};
+        for (auto algorithm : {QCryptographicHash::Md5, QCryptographicHash::Sha1,
+                               QCryptographicHash::Sha256, QCryptographicHash::Sha512}) {
+            const QByteArray hash = QCryptographicHash::hash(clear, algorithm);
+            forbidden << hash << hash.toHex() << hash.toBase64();
+        }
+        for (const QByteArray& bytes : {first, second}) {
+            for (const QByteArray& f : forbidden)
+                QVERIFY2(!bytes.contains(f), bytes.constData());
+        }
+    }
+
+    void storedWorkFactorStaysWithItsKey()
+    {
+        const QString path = HOF::passwordFilePath();
+        QVERIFY(PasswordFile(path).choose(kPassword));
+        HOF::setPasswordIterations(1500);
+        PasswordFile later(path);
+        const bool stillRight = later.matches(kPassword);
+        HOF::setPasswordIterations(1000);
+        QVERIFY(stillRight);
+        QVERIFY(fileBytes(path).contains(" 1000 "));
+    }
+
+    void damagedPasswordFileIsToldAndLeftAlone()
+    {
+        QDir().mkpath(m_folder);
+        const QString path = HOF::passwordFilePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("tallyhop-hof-password 1\npbkdf2-sha256 1000 c2FsdA== short\n");
+        }
+        const QByteArray before = fileBytes(path);
+        HOF hof;
+        QSignalSpy correct(&hof, &HOF::CorrectPasswordEntered);
+        QSignalSpy incorrect(&hof, &HOF::IncorrectPasswordEntered);
+        ModalScript& script = answer({pressKey(Qt::Key_Return)});
+        hof.PromptForPassword();
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofPasswordProblem")});
+        QVERIFY(script.texts.first().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(correct.count() + incorrect.count(), 0);
+        QCOMPARE(fileBytes(path), before);
+    }
+};
+
+QTEST_MAIN(TestHof)
+#include "tst_hof.moc"

@@ -216,6 +216,10 @@ void TestFrame::bagComparesValuesAcrossNumberTypes_data()
         << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("A")) << true;
     QTest::newRow("digit text and number") << QVariant(QStringLiteral("0")) << QVariant(0) << true;
     QTest::newRow("different numbers") << QVariant(4) << QVariant(1) << true;
+    QTest::newRow("empty and 0") << QVariant() << QVariant(0) << false;
+    QTest::newRow("empty and empty text") << QVariant() << QVariant(QString()) << false;
+    QTest::newRow("empty and 1") << QVariant() << QVariant(1) << true;
+    QTest::newRow("empty and +") << QVariant() << QVariant(QStringLiteral("+")) << true;
 }
 
 void TestFrame::bagComparesValuesAcrossNumberTypes()

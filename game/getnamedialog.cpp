@@ -4,6 +4,7 @@
 #include <game/globals.h>
 #include <game/results.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace tallyhop {
 
@@ -74,8 +77,11 @@ void applyLook(QDialog* dialog)
     palette.setColor(QPalette::WindowText, Qt::black);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
-    // The play window's face, a little larger: these texts are read, not glanced at.
-    dialog->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    // The play window's face, a little larger: these texts are read, not glanced
+    // at. A larger desktop font is kept.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(std::max(10.0, QApplication::font().pointSizeF()));
+    dialog->setFont(font);
     dialog->setModal(true);
 }
 
@@ -95,9 +101,9 @@ QLabel* equationLabel(QWidget* parent, const QString& text)
     QLabel* label = textLabel(parent, QStringLiteral("lblCorrectAnswer"), text);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.8);
-    label->setContentsMargins(0, gap(parent), 0, gap(parent));
     font.setBold(true);
     label->setFont(font);
+    label->setContentsMargins(0, gap(parent), 0, gap(parent));
     return label;
 }
 

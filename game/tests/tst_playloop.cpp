@@ -1,0 +1,474 @@
+// Whole rallies: the timer's ticks are driven by hand, the draws are seeded,
+// and each arrival is judged from what the receiving box holds.
+#include <game/globals.h>
+#include <game/mainwindow.h>
+#include <game/shape.h>
+#include <game/sound.h>
+
+#include <pipwick/ctile.h>
+#include <pipwick/random.h>
+#include <pipwick/twips.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using tallyhop::FieldPoint;
+using tallyhop::MainWindow;
+
+namespace {
+
+// Closes each modal window (the end-of-game dialog) that comes up while it lives.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                names << modal->objectName();
+                modal->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList names;
+
+private:
+    QTimer m_timer;
+};
+
+QImage imageOf(const QLabel* label)
+{
+    return label->pixmap().toImage();
+}
+
+} // namespace
+
+class TestPlayLoop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ticksStepTheBallAlongThePath();
+    void rightAnswerScoresSwapsSidesAndRedeals_data();
+    void rightAnswerScoresSwapsSidesAndRedeals();
+    void everySecondRightAnswerSpeedsUpDownTo20ms();
+    void wrongOrMissingAnswerEndsTheGame_data();
+    void wrongOrMissingAnswerEndsTheGame();
+    void missOnTheRightShowsTheBallFlyingRight();
+    void typedAnswersRoundHalvesToEven_data();
+    void typedAnswersRoundHalvesToEven();
+    void twoPlayersScoreOnTheirOwnSide();
+    void scoreHoldsAtTheLargest16BitValue();
+    void tickDuringTheFlashIsIgnored();
+    void resetDuringTheFlashAbandonsTheArrival();
+
+private:
+    void startGame(int equationType = 0, int highest = 9, int players = 1, int points = 1);
+    // Ticks 1..149, then puts text in the receiving box and gives the 150th tick.
+    void rally(const QString& typed);
+    void rallyRight();
+    int rightAnswer() const;
+    QLineEdit* receivingBox() const;
+
+    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<QSignalSpy> sounds;
+};
+
+void TestPlayLoop::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    tallyhop::SoundPlayer::instance().setMuted(true);
+    qputenv("TALLYHOP_NO_SPLASH", "1");
+}
+
+void TestPlayLoop::init()
+{
+    pipwick::random::seed(11);
+    w = std::make_unique<MainWindow>();
+    w->Form_Load();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // The tests give the ticks themselves.
+    w->tmrMove->blockSignals(true);
+    sounds = std::make_unique<QSignalSpy>(&tallyhop::SoundPlayer::instance(),
+                                          &tallyhop::SoundPlayer::played);
+}
+
+void TestPlayLoop::cleanup()
+{
+    sounds.reset();
+    w.reset();
+    tallyhop::GameState& g = tallyhop::globals();
+    g.PointsPerAnswer = 1;
+    pipwick::random::setSource({});
+}
+
+void TestPlayLoop::startGame(int equationType, int highest, int players, int points)
+{
+    tallyhop::GameState& g = tallyhop::globals();
+    g.EquationType = equationType;
+    g.HighestOperand = static_cast<std::int16_t>(highest);
+    g.NumPlayers = static_cast<std::int16_t>(players);
+    g.PointsPerAnswer = static_cast<std::int16_t>(points);
+    w->ResetGame();
+    w->cmdStart->click();
+    sounds->clear();
+}
+
+QLineEdit* TestPlayLoop::receivingBox() const
+{
+    return w->ReceivingSide == 0 ? w->txtPlayer1 : w->txtPlayer2;
+}
+
+int TestPlayLoop::rightAnswer() const
+{
+    const pipwick::CTile* t = w->targetTile();
+    const int a = t->Op1().toInt();
+    const int b = t->Op2().toInt();
+    switch (tallyhop::globals().EquationType) {
+    case 0:
+        return a + b;
+    case 1:
+        return a - b;
+    case 2:
+        return a * b;
+    default:
+        return b == 0 ? 0 : a / b;
+    }
+}
+
+void TestPlayLoop::rally(const QString& typed)
+{
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(typed);
+    w->tmrMove_Timer();
+}
+
+void TestPlayLoop::rallyRight()
+{
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+    w->tmrMove_Timer();
+}
+
+void TestPlayLoop::ticksStepTheBallAlongThePath()
+{
+    startGame();
+    const std::array<FieldPoint, 151> path = w->BallPath;
+    for (int i = 0; i < 149; ++i) {
+        w->tmrMove_Timer();
+        QCOMPARE(w->BallStep, i + 1);
+        const FieldPoint p = path[static_cast<std::size_t>(i)];
+        QCOMPARE(pipwick::geometry(w->picBall).topLeft(), QPointF(p.X, p.Y));
+    }
+    // Nothing is judged before the 150th tick.
+    QVERIFY(sounds->isEmpty());
+    QCOMPARE(w->ReceivingSide, 0);
+    QCOMPARE(tallyhop::globals().Player1Score, 0);
+}
+
+void TestPlayLoop::rightAnswerScoresSwapsSidesAndRedeals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("points");
+    QTest::newRow("addition") << 0 << 9 << 1;
+    QTest::newRow("subtraction") << 1 << 10 << 1;
+    QTest::newRow("multiplication") << 2 << 20 << 2;
+    QTest::newRow("division") << 3 << 15 << 2;
+}
+
+void TestPlayLoop::rightAnswerScoresSwapsSidesAndRedeals()
+{
+    QFETCH(int, type);
+    QFETCH(int, highest);
+    QFETCH(int, points);
+    startGame(type, highest, 1, points);
+    tallyhop::GameState& g = tallyhop::globals();
+
+    const int target = w->TargetTile;
+    std::vector<int> firsts;
+    for (pipwick::CTile* t : w->eq_left)
+        firsts.push_back(t->Op1().toInt());
+    const QString glyph = w->eq_left[0]->Operator().toString();
+    const int answer = rightAnswer();
+    rally(QString::number(answer));
+
+    QCOMPARE(g.CorrectAnswer, answer);
+    QCOMPARE(g.EnteredAnswer, answer);
+    QCOMPARE(g.NoAnswer, false);
+    QCOMPARE(sounds->count(), 1);
+    QCOMPARE(sounds->first().first().toString(), QStringLiteral("right_answer_sound"));
+    QCOMPARE(g.Player1Score, points);
+    QCOMPARE(w->lblOnePlayerScore->text(), QString::number(points));
+
+    // The answered tile has a new equation whose first operand was on no tile
+    // of its column; the glyph is the one of the opening deal.
+    const pipwick::CTile* answered = w->eq_left[static_cast<std::size_t>(target)];
+    const int a = answered->Op1().toInt();
+    const int b = answered->Op2().toInt();
+    QVERIFY(std::find(firsts.begin(), firsts.end(), a) == firsts.end());
+    QCOMPARE(answered->DrawState(), pipwick::tile_math_symbol);
+    QCOMPARE(answered->Operator().toString(), glyph);
+    if (type == 1)
+        QVERIFY(b <= a);
+    if (type == 3)
+        QVERIFY(b >= 1 && a % b == 0);
+
+    // The other side receives now: its box is emptied and focused, the
+    // frames swap, and the ball turns back at the answered tile.
+    QCOMPARE(w->ReceivingSide, 1);
+    QCOMPARE(w->SourceTile, target);
+    QVERIFY(w->TargetTile >= 0 && w->TargetTile <= 4);
+    QVERIFY(w->txtPlayer2->text().isEmpty());
+    QCOMPARE(w->txtPlayer1->text(), QString::number(answer));
+    QCOMPARE(QApplication::focusWidget(), w->txtPlayer2);
+    QCOMPARE(w->shpLeft->BorderColor(), 0);
+    QCOMPARE(w->shpRight->BorderColor(), 65280);
+    QCOMPARE(w->BallStep, 0);
+    const QPointF ballAt = pipwick::geometry(w->picBall).topLeft();
+    QCOMPARE(QPointF(w->BallPath[0].X, w->BallPath[0].Y), ballAt);
+    const double ballWidth = pipwick::geometry(w->picBall).width();
+    QCOMPARE(w->BallPath[149].X,
+             static_cast<int>(std::nearbyint(
+                 w->RightCentre[static_cast<std::size_t>(w->TargetTile)].X - ballWidth)));
+    QVERIFY(w->tmrMove->isActive());
+    QCOMPARE(w->tmrMove->interval(), 60);
+    QCOMPARE(g.SpeedUpCount, 1);
+
+    // And back: the right side's answer scores too, and the left box is
+    // emptied for the next crossing.
+    rallyRight();
+    QCOMPARE(g.Player1Score, 2 * points);
+    QCOMPARE(w->ReceivingSide, 0);
+    QVERIFY(w->txtPlayer1->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w->txtPlayer1);
+    QCOMPARE(w->shpLeft->BorderColor(), 65280);
+    QCOMPARE(w->shpRight->BorderColor(), 0);
+    QCOMPARE(w->tmrMove->interval(), 55);
+    QCOMPARE(g.SpeedUpCount, 0);
+}
+
+void TestPlayLoop::everySecondRightAnswerSpeedsUpDownTo20ms()
+{
+    startGame();
+    for (int n = 1; n <= 20; ++n) {
+        rallyRight();
+        QCOMPARE(tallyhop::globals().Player1Score, n);
+        QCOMPARE(w->ReceivingSide, n % 2);
+        QCOMPARE(w->tmrMove->interval(), std::max(20, 60 - 5 * (n / 2)));
+        // At 20 ms nothing is counted any more.
+        QCOMPARE(tallyhop::globals().SpeedUpCount, n >= 16 ? 0 : n % 2);
+    }
+    QCOMPARE(sounds->count(), 20);
+    w->cmdReset->click();
+    QCOMPARE(w->tmrMove->interval(), 60);
+}
+
+void TestPlayLoop::wrongOrMissingAnswerEndsTheGame_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("noAnswer");
+    QTest::addColumn<bool>("readsAsNumber");
+    QTest::addColumn<int>("offset"); // from the right answer, when it reads
+
+    QTest::newRow("empty box") << QString() << true << false << 0;
+    QTest::newRow("one too high") << QString() << false << true << 1;
+    QTest::newRow("one too low") << QString() << false << true << -1;
+    QTest::newRow("two points") << QStringLiteral("1..") << false << false << 0;
+    QTest::newRow("lone point") << QStringLiteral(".") << false << false << 0;
+}
+
+void TestPlayLoop::wrongOrMissingAnswerEndsTheGame()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, noAnswer);
+    QFETCH(bool, readsAsNumber);
+    QFETCH(int, offset);
+
+    startGame(2, 12);
+    tallyhop::GameState& g = tallyhop::globals();
+    g.EnteredAnswer = -77; // what an earlier check left
+    const int answer = rightAnswer();
+    if (readsAsNumber)
+        typed = QString::number(answer + offset);
+    const pipwick::CTile* target = w->targetTile();
+
+    ModalCloser closer;
+    rally(typed);
+
+    QCOMPARE(g.NoAnswer, noAnswer);
+    QCOMPARE(g.CorrectAnswer, answer);
+    QCOMPARE(g.EnteredAnswer, readsAsNumber ? answer + offset : -77);
+    QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[2]));
+    QCOMPARE(sounds->count(), 1);
+    QCOMPARE(sounds->first().first().toString(), QStringLiteral("wrong_answer_sound"));
+    QVERIFY(!w->tmrMove->isActive());
+    QVERIFY(w->mnuOptions->menuAction()->isEnabled());
+    QCOMPARE(g.WinnerName, QStringLiteral("Player 2"));
+    QCOMPARE(g.LoserName, QStringLiteral("Player 1"));
+    QCOMPARE(g.MissedOp1, target->Op1().toInt());
+    QCOMPARE(g.MissedOp2, target->Op2().toInt());
+    // The missed tile and the box stay as they were.
+    QCOMPARE(w->ReceivingSide, 0);
+    QCOMPARE(w->txtPlayer1->text(), typed);
+
+    // A stray tick after the end moves nothing.
+    const QRectF ball = pipwick::geometry(w->picBall);
+    w->tmrMove_Timer();
+    QCOMPARE(pipwick::geometry(w->picBall), ball);
+    QCOMPARE(w->BallStep, 150);
+}
+
+void TestPlayLoop::missOnTheRightShowsTheBallFlyingRight()
+{
+    startGame();
+    rallyRight();
+    ModalCloser closer;
+    rally(QString());
+    QCOMPARE(sounds->last().first().toString(), QStringLiteral("wrong_answer_sound"));
+    QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[3]));
+    QCOMPARE(tallyhop::globals().WinnerScore, 1);
+    QCOMPARE(tallyhop::globals().WinnerName, QStringLiteral("Player 1"));
+    // A new game brings the round ball back.
+    w->ResetGame();
+    QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[1]));
+}
+
+void TestPlayLoop::typedAnswersRoundHalvesToEven_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("4.5 for 4") << 3 << 1 << QStringLiteral("4.5") << true;
+    QTest::newRow("5.5 for 5") << 2 << 3 << QStringLiteral("5.5") << false;
+    QTest::newRow("5.5 for 6") << 2 << 4 << QStringLiteral("5.5") << true;
+    QTest::newRow("007 for 7") << 3 << 4 << QStringLiteral("007") << true;
+}
+
+void TestPlayLoop::typedAnswersRoundHalvesToEven()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    startGame();
+    // The check reads the tile the ball goes to, whatever it shows.
+    w->targetTile()->setOp1(a);
+    w->targetTile()->setOp2(b);
+    ModalCloser closer;
+    rally(typed);
+    QCOMPARE(sounds->first().first().toString(),
+             right ? QStringLiteral("right_answer_sound") : QStringLiteral("wrong_answer_sound"));
+    QCOMPARE(tallyhop::globals().Player1Score, right ? 1 : 0);
+}
+
+void TestPlayLoop::twoPlayersScoreOnTheirOwnSide()
+{
+    startGame(0, 9, 2);
+    tallyhop::GameState& g = tallyhop::globals();
+    rallyRight(); // left: player 1
+    QCOMPARE(g.Player1Score, 1);
+    QCOMPARE(g.Player2Score, 0);
+    QCOMPARE(w->lblTwoPlayerScore_Player1->text(), QStringLiteral("1"));
+    QCOMPARE(w->lblTwoPlayerScore_Player2->text(), QStringLiteral("0"));
+    rallyRight(); // right: player 2
+    rallyRight(); // left again
+    QCOMPARE(g.Player1Score, 2);
+    QCOMPARE(g.Player2Score, 1);
+    QCOMPARE(w->lblTwoPlayerScore_Player1->text(), QStringLiteral("2"));
+    QCOMPARE(w->lblTwoPlayerScore_Player2->text(), QStringLiteral("1"));
+    QCOMPARE(w->lblOnePlayerScore->text(), QStringLiteral("0"));
+
+    // Player 2 misses: player 1 wins 2 : 1.
+    ModalCloser closer;
+    rally(QString());
+    QCOMPARE(g.WinnerName, QStringLiteral("Player 1"));
+    QCOMPARE(g.LoserName, QStringLiteral("Player 2"));
+    QCOMPARE(g.WinnerScore, 2);
+}
+
+void TestPlayLoop::scoreHoldsAtTheLargest16BitValue()
+{
+    startGame(0, 9, 1, 2);
+    tallyhop::globals().Player1Score = 32766;
+    rallyRight();
+    QCOMPARE(tallyhop::globals().Player1Score, 32767);
+    QCOMPARE(w->lblOnePlayerScore->text(), QStringLiteral("32767"));
+    rallyRight();
+    QCOMPARE(tallyhop::globals().Player1Score, 32767);
+    w->cmdReset->click();
+}
+
+void TestPlayLoop::tickDuringTheFlashIsIgnored()
+{
+    startGame();
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+    // The 150th tick shows the end of the path, then flashes the tile.
+    QRectF atTile = pipwick::geometry(w->picBall);
+    atTile.moveTopLeft(QPointF(w->BallPath[149].X, w->BallPath[149].Y));
+
+    bool ranInFlash = false;
+    QRectF ballInFlash;
+    int stepInFlash = -1;
+    // Queued now, delivered by the events the tile's flash lets through.
+    QTimer::singleShot(0, w.get(), [&] {
+        ranInFlash = w->BallStep == 150;
+        w->tmrMove_Timer();
+        ballInFlash = pipwick::geometry(w->picBall);
+        stepInFlash = w->BallStep;
+    });
+    w->tmrMove_Timer();
+    QVERIFY2(ranInFlash, "the flash did not let the queued tick through");
+    QCOMPARE(stepInFlash, 150);
+    QCOMPARE(ballInFlash, atTile);
+    // The arrival itself went on as usual, once.
+    QCOMPARE(tallyhop::globals().Player1Score, 1);
+    QCOMPARE(sounds->count(), 1);
+    QCOMPARE(w->BallStep, 0);
+}
+
+void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
+{
+    startGame();
+    tallyhop::GameState& g = tallyhop::globals();
+    g.WinnerName = QStringLiteral("unchanged");
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    // An empty box would end the game, but Reset comes first.
+    QTimer::singleShot(0, w.get(), [&] { w->cmdReset->click(); });
+    ModalCloser closer;
+    w->tmrMove_Timer();
+    QVERIFY(sounds->isEmpty());
+    QCOMPARE(g.WinnerName, QStringLiteral("unchanged"));
+    QVERIFY(closer.names.isEmpty());
+    QVERIFY(!w->tmrMove->isActive());
+    QVERIFY(w->cmdStart->isEnabled());
+    QVERIFY(!w->picBall->isVisible());
+    QCOMPARE(w->BallStep, 0);
+    QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[1]));
+}
+
+QTEST_MAIN(TestPlayLoop)
+#include "tst_playloop.moc"

@@ -112,8 +112,7 @@ void TestMainWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     tallyhop::SoundPlayer::instance().setMuted(true);
-    QVERIFY(qEnvironmentVariableIntValue("TALLYHOP_NO_SPLASH") == 1 ||
-            qputenv("TALLYHOP_NO_SPLASH", "1"));
+    qputenv("TALLYHOP_NO_SPLASH", "1");
 }
 
 void TestMainWindow::init()

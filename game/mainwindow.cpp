@@ -37,6 +37,10 @@ namespace {
 
 constexpr double kDesignWidth = 9600.0;
 constexpr double kDesignHeight = 7200.0;
+// KeypadLeftTwoPlayers = 8040/9600 x W must stay within 32767, and so must the
+// anchor after the last tile row, 5.5 tile heights (972/7200 x H) down.
+constexpr std::int32_t kLargestScreenWidth = 39125;
+constexpr std::int32_t kLargestScreenHeight = 44129;
 constexpr int kStartInterval = 60;
 constexpr int kFastestInterval = 20;
 constexpr int kSpeedUpStep = 5;
@@ -423,6 +427,12 @@ void MainWindow::ScaleLayout()
 
 void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
 {
+    // Positions the game keeps (keypad edges, tile anchors, the ball's path)
+    // are 16-bit twips. On a screen so large that they would not fit, the
+    // window is laid out for the largest screen whose numbers do fit rather
+    // than failing at start-up.
+    W = std::clamp(W, 0, kLargestScreenWidth);
+    H = std::clamp(H, 0, kLargestScreenHeight);
     for (const DesignPlace& d : m_design) {
         const QRectF& r = d.twips;
         const double height = d.keepHeight ? r.height() : (r.height() / kDesignHeight) * H;

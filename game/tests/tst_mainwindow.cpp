@@ -93,6 +93,7 @@ private Q_SLOTS:
     void scaleLayoutStretchesEveryControl_data();
     void scaleLayoutStretchesEveryControl();
     void scaleLayoutAtDesignSizeMovesNothing();
+    void screensTooLargeForSixteenBitsAreLaidOutAtTheLargestThatFits();
     void resetWithTwoPlayersShowsBothScores();
     void resetDealsWithTheEquationTypesOperator_data();
     void resetDealsWithTheEquationTypesOperator();
@@ -422,6 +423,20 @@ void TestMainWindow::scaleLayoutAtDesignSizeMovesNothing()
     w->ScaleLayout(9800, 7200); // 122.5 -> 122, 8207.5 -> 8208
     QCOMPARE(tallyhop::globals().KeypadLeftOnePlayer, 122);
     QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 8208);
+}
+
+void TestMainWindow::screensTooLargeForSixteenBitsAreLaidOutAtTheLargestThatFits()
+{
+    // A 4K screen at 100 %: 57600 x 32400 twips.
+    w->ScaleLayout(57600, 32400);
+    QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 32767);
+    QCOMPARE(pipwick::geometry(w->picField).left(), 2280.0 / 9600 * 39125);
+    w->ComputeTileCentres();
+    QVERIFY(w->LeftCentre[4].Y > w->LeftCentre[3].Y);
+    // Tall as well as wide: the anchors still fit.
+    w->ScaleLayout(57600, 64800);
+    w->ComputeTileCentres();
+    QCOMPARE(w->LeftCentre[0].Y, 2978); // 5957 / 2 = 2978.5, halves to even
 }
 
 void TestMainWindow::resetWithTwoPlayersShowsBothScores()

@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyhop"));
-    QApplication::setOrganizationName(QStringLiteral("tallyhop"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyhop"));
 
     QIcon icon;
@@ -26,5 +25,8 @@ int main(int argc, char* argv[])
 
     tallyhop::MainWindow window;
     window.Form_Load();
+    // Start-up benchmarks measure the way to a dealt, waiting game and stop there.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start")))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -662,10 +662,10 @@ bool MainWindow::CheckAnswer()
         g.NoAnswer = true;
         return false;
     }
-    g.NoAnswer = false;
-    // Text that reads as no number is a wrong answer; EnteredAnswer then keeps
-    // the last number that was read.
+    // Text that reads as no number ("." or "1..") is a miss, told like an
+    // empty box: there is no number to quote back to the player.
     const std::optional<std::int16_t> entered = readAnswer(text);
+    g.NoAnswer = !entered;
     if (!entered)
         return false;
     g.EnteredAnswer = *entered;

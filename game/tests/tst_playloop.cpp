@@ -293,8 +293,10 @@ void TestPlayLoop::wrongOrMissingAnswerEndsTheGame_data()
     QTest::newRow("empty box") << QString() << true << false << 0;
     QTest::newRow("one too high") << QString() << false << true << 1;
     QTest::newRow("one too low") << QString() << false << true << -1;
-    QTest::newRow("two points") << QStringLiteral("1..") << false << false << 0;
-    QTest::newRow("lone point") << QStringLiteral(".") << false << false << 0;
+    // Text that reads as no number is told as no answer: the end-of-game
+    // text must not quote a number the player never typed.
+    QTest::newRow("two points") << QStringLiteral("1..") << true << false << 0;
+    QTest::newRow("lone point") << QStringLiteral(".") << true << false << 0;
 }
 
 void TestPlayLoop::wrongOrMissingAnswerEndsTheGame()

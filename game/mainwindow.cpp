@@ -3,7 +3,7 @@
 #include <game/answer.h>
 #include <game/dealing.h>
 #include <game/globals.h>
-#include <game/shape.h>
+#include <pipwick/shape.h>
 #include <game/sound.h>
 
 #include <halloffame/hof.h>
@@ -143,7 +143,7 @@ void MainWindow::buildControls()
     QWidget* client = centralWidget();
 
     const auto makeShape = [&](const char* name, const QRectF& r) {
-        auto* s = new Shape(client);
+        auto* s = new pipwick::Shape(client);
         s->setObjectName(QLatin1String(name));
         place(s, r);
         return s;
@@ -151,7 +151,7 @@ void MainWindow::buildControls()
     // Shapes sit on the background, under everything placed after them.
     shpOnePlayerScore = makeShape("shpOnePlayerScore", {3960, 120, 1695, 735});
     shpTwoPlayerScore = makeShape("shpTwoPlayerScore", {3240, 120, 3135, 735});
-    for (Shape* backdrop : {shpOnePlayerScore, shpTwoPlayerScore}) {
+    for (pipwick::Shape* backdrop : {shpOnePlayerScore, shpTwoPlayerScore}) {
         backdrop->setFillColor(QColor(255, 255, 224));
         backdrop->setBorderWidth(2);
     }

@@ -23,6 +23,7 @@ class QTimer;
 namespace pipwick {
 class CTile;
 class RandNumbers;
+class Shape;
 } // namespace pipwick
 
 namespace famery {
@@ -31,7 +32,6 @@ class HOF;
 
 namespace tallyhop {
 
-class Shape;
 
 class MainWindow : public QMainWindow
 {
@@ -69,11 +69,11 @@ public:
     QLabel* lblOnePlayerScore = nullptr;
     QLabel* lblTwoPlayerScore_Player1 = nullptr;
     QLabel* lblTwoPlayerScore_Player2 = nullptr;
-    Shape* shpLeft = nullptr;
-    Shape* shpRight = nullptr;
-    Shape* shpOnePlayerScore = nullptr;
-    Shape* shpTwoPlayerScore = nullptr;
-    Shape* shpGame = nullptr;
+    pipwick::Shape* shpLeft = nullptr;
+    pipwick::Shape* shpRight = nullptr;
+    pipwick::Shape* shpOnePlayerScore = nullptr;
+    pipwick::Shape* shpTwoPlayerScore = nullptr;
+    pipwick::Shape* shpGame = nullptr;
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdQuit = nullptr;

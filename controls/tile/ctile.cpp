@@ -1,8 +1,8 @@
 #include <pipwick/ctile.h>
 #include <pipwick/palette.h>
+#include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
-#include "outline.h"
 #include "tilelayout.h"
 
 #include <QCoreApplication>
@@ -165,7 +165,7 @@ public:
     std::int32_t foreColor = 0;
 
     Face* face = nullptr;
-    Outline* flash = nullptr;
+    Shape* flash = nullptr;
     QLabel* mathSymbol = nullptr;
     QLabel* mathOperator = nullptr;
     QLabel* symbolLabel = nullptr;
@@ -252,7 +252,7 @@ CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(thi
     // only descenders are cut off at the label's edge.
     d->symbolLabel = makeLabel(d->face, "lblSymbol", Qt::AlignCenter);
 
-    d->flash = new Outline(d->face);
+    d->flash = new Shape(d->face);
     d->flash->setObjectName(QStringLiteral("shpFlash"));
     d->flash->setBorderWidth(3);
     d->flash->setBorderColor(colorValue(palette().color(QPalette::Highlight)));

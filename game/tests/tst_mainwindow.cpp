@@ -2,7 +2,7 @@
 // game, the scaling to the screen and the commands.
 #include <game/globals.h>
 #include <game/mainwindow.h>
-#include <game/shape.h>
+#include <pipwick/shape.h>
 #include <game/sound.h>
 
 #include <halloffame/hof.h>

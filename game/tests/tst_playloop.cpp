@@ -2,7 +2,7 @@
 // and each arrival is judged from what the receiving box holds.
 #include <game/globals.h>
 #include <game/mainwindow.h>
-#include <game/shape.h>
+#include <pipwick/shape.h>
 #include <game/sound.h>
 
 #include <pipwick/ctile.h>

@@ -15,7 +15,6 @@ class QLabel;
 
 namespace pipwick {
 
-class Outline;
 
 class PIPWICK_EXPORT CTile : public Control
 {

@@ -1,6 +1,5 @@
-#include "outline.h"
-
 #include <pipwick/palette.h>
+#include <pipwick/shape.h>
 
 #include <QPainter>
 
@@ -8,31 +7,40 @@
 
 namespace pipwick {
 
-Outline::Outline(QWidget* parent) : QWidget(parent)
+Shape::Shape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void Outline::setBorderColor(int value)
+void Shape::setBorderColor(int value)
 {
     m_borderColor = value;
     update();
 }
 
-void Outline::setBorderWidth(int value)
+void Shape::setBorderWidth(int pixels)
 {
-    m_borderWidth = std::max(0, value);
+    m_borderWidth = std::max(0, pixels);
     update();
 }
 
-void Outline::paintEvent(QPaintEvent*)
+void Shape::setFillColor(const QColor& color)
 {
+    m_fill = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    if (m_fill.isValid())
+        painter.fillRect(r, m_fill);
     if (m_borderWidth == 0)
         return;
-    QPainter painter(this);
     const QColor colour = colorFromValue(m_borderColor);
-    const QRect r = rect();
     // Wider than half the widget, the strips simply meet and fill it.
     const int bw = std::min(m_borderWidth, std::max(1, std::min(r.width(), r.height()) / 2));
     painter.fillRect(QRect(r.left(), r.top(), r.width(), bw), colour);

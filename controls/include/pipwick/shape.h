@@ -1,33 +1,36 @@
-// A rectangle drawn on the window's background: an outline in a colour value
-// (0 black, 65280 green) and, for backdrops, a fill. It never takes the mouse.
+// A rectangle shape: a border of a given width drawn just inside the widget's
+// edges and, if wanted, a fill. It never takes the mouse, so clicks reach
+// whatever lies under it. The tile's flash frame is one; hosts use it for
+// frames and backdrops of their own.
 #pragma once
+
+#include <pipwick/pipwick_export.h>
 
 #include <QColor>
 #include <QWidget>
 
-#include <cstdint>
+namespace pipwick {
 
-namespace tallyhop {
-
-class Shape : public QWidget
+class PIPWICK_EXPORT Shape : public QWidget
 {
     Q_OBJECT
+    // A full colour value (red in the low byte, see palette.h): 0 is black,
+    // 65280 green.
     Q_PROPERTY(int BorderColor READ BorderColor WRITE setBorderColor)
+    // In pixels, as the platform's border widths are.
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    // An invalid colour leaves the inside transparent.
     Q_PROPERTY(QColor FillColor READ FillColor WRITE setFillColor)
 
 public:
     explicit Shape(QWidget* parent = nullptr);
 
-    // The platform's colour value: red in the low byte, then green, then blue.
     int BorderColor() const { return m_borderColor; }
     void setBorderColor(int value);
 
-    // Pixels, drawn inside the shape's bounds.
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int pixels);
 
-    // An invalid colour leaves the inside transparent.
     QColor FillColor() const { return m_fill; }
     void setFillColor(const QColor& color);
 
@@ -40,4 +43,4 @@ private:
     QColor m_fill;
 };
 
-} // namespace tallyhop
+} // namespace pipwick

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Generates Tallyhop's sounds, ball pictures, icons, desktop entry and help page.
+"""Generates Tallyhop's sounds, ball pictures, icons and desktop entry.
+
+The help page, help/directions.html, is written by hand and not generated.
 
 Standard library only, fixed seed: running it again gives the same files, so the
 generated files are committed next to it. `--check` compares instead of writing.
@@ -311,71 +313,7 @@ Categories=Game;Education;KidsGame;
 Keywords=math;arithmetic;addition;subtraction;multiplication;division;
 """
 
-HELP = """<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<title>How to play Tallyhop</title>
-<style>
-body { font-family: sans-serif; margin: 1em 2em; }
-h1 { color: #2e7d32; }
-h2 { color: #8e1a7d; margin-top: 1.2em; }
-.tip { background-color: #fff6d5; padding: 0.5em; }
-</style>
-</head>
-<body>
-<h1>How to play Tallyhop</h1>
 
-<p>Tallyhop is a game of quick sums. A ball flies across the green field between
-two columns of equation tiles, five on the left and five on the right. The tile the
-ball is heading for is waiting for its answer.</p>
-
-<h2>The ball and the answer</h2>
-<ul>
-<li>Work out the answer of the tile the ball is flying to, and type it into the
-answer box on that side <b>before the ball gets there</b>. The frame around the
-side that has to answer turns green.</li>
-<li>The answer is checked the moment the ball arrives.</li>
-<li>A right answer scores, puts a new equation on the tile and sends the
-ball back to a tile on the other side. Every second right answer makes the ball a
-little faster.</li>
-<li>If the box is empty or the answer is wrong when the ball arrives, the ball
-flies out and the game is over. Tallyhop tells you what went wrong and shows the
-right equation.</li>
-</ul>
-
-<h2>Starting a game</h2>
-<p>Press <b>Start</b> to send the ball on its way, <b>Reset</b> to set up a fresh
-game, and <b>Quit</b> to stop playing.</p>
-
-<h2>One player or two</h2>
-<ul>
-<li><b>One player</b> answers on both sides: the ball goes back and forth, and you
-type each answer into the box on the side the ball is flying to.</li>
-<li><b>Two players</b> share the computer. Player 1 answers the left tiles and
-types on the keyboard into the left box. Player 2 answers the right tiles with
-the buttons of the keypad on the screen, which write into the right box.</li>
-</ul>
-
-<h2>Options</h2>
-<p>The <b>Options</b> menu sets up the next game:</p>
-<ul>
-<li>Choose one player or two.</li>
-<li>Choose the kind of equations: addition, subtraction, multiplication or
-division. Subtraction never goes below zero and division always comes out
-even.</li>
-<li>Choose the highest number used in the equations: 9, 10, 12, 15 or 20.</li>
-</ul>
-<p class="tip">The two highest numbers, 15 and 20, are harder, so every right
-answer counts double.</p>
-
-<h2>The Hall of Fame</h2>
-<p>When a game ends with a score that is good enough, the winner types a name
-and joins the Hall of Fame. It keeps the five best scores, each with the
-player's name and the date.</p>
-</body>
-</html>
-"""
 
 
 # ---------------------------------------------------------------- driver
@@ -409,9 +347,8 @@ def build(out):
         with open(path("icons/tallyhop-%d.png" % size), "wb") as f:
             f.write(png_bytes(size, size, render(size, icon_layers(size), ss)))
 
-    for rel, text in (("icons/tallyhop.desktop", DESKTOP), ("help/directions.html", HELP)):
-        with open(path(rel), "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    with open(path("icons/tallyhop.desktop"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(DESKTOP)
     return written
 
 

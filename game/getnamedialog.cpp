@@ -1,5 +1,6 @@
 // The name-entry dialog and the length rule of its name box.
 #include <game/getnamedialog.h>
+#include <game/keycodes.h>
 
 #include <game/globals.h>
 #include <game/results.h>
@@ -171,27 +172,6 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
     enddialog::fitToTexts(this);
 }
 
-int16_t GetNameDialog::characterCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return 0;
-    const QString text = event->text();
-    if (text.isEmpty() || !text[0].isPrint())
-        return 0;
-    const char16_t unit = text[0].unicode();
-    // Past the 16-bit range stands for what the classic code could not hold.
-    return unit < 0x8000 && !text[0].isSurrogate() ? static_cast<int16_t>(unit) : int16_t{'?'};
-}
-
 void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
 {
     const QString text = txtPlayersName->text();
@@ -232,7 +212,7 @@ void GetNameDialog::showEvent(QShowEvent* event)
 bool GetNameDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtPlayersName && event->type() == QEvent::KeyPress) {
-        int16_t code = characterCode(static_cast<QKeyEvent*>(event));
+        int16_t code = keys::characterCode(static_cast<QKeyEvent*>(event));
         if (code == 0)
             return false;
         txtPlayersName_KeyPress(code);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,10 +45,6 @@ public:
     // (Backspace 8, Enter 13); a handler that sets it to 0 discards the key.
     void txtPlayersName_KeyPress(int16_t& KeyAscii);
     void cmdOK_Click();
-
-    // The classic character code of a key press, or 0 for a key that types
-    // no character (arrows, Delete, shortcuts such as Ctrl+V).
-    static int16_t characterCode(const QKeyEvent* event);
 
     // Leaving the dialog without OK, by its frame or Escape, names the record
     // as an empty box would: "Anonymous".

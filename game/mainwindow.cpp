@@ -279,6 +279,8 @@ void MainWindow::buildControls()
     cmdKey[10] = makeButton(frameKeypad, QStringLiteral("cmdKey_10"), QStringLiteral("Clear"),
                             {480, 1200, 972, 372});
 
+    setUpAnswerEntry();
+
     tmrMove = new QTimer(this);
     tmrMove->setObjectName(QStringLiteral("tmrMove"));
     tmrMove->setTimerType(Qt::PreciseTimer);

@@ -111,6 +111,15 @@ public:
     bool CheckAnswer();
     std::int16_t ComputeAnswer();
 
+    // Answer entry (answerentry.cpp). The key handlers take classic codes
+    // (characters: "0" 48, point 46, Backspace 8, Enter 13; keys: Delete 46,
+    // arrows 37 to 40); one that sets its code to 0 discards the key.
+    static bool IsAnswerKey(std::int16_t KeyAscii);
+    void txtPlayer1_KeyPress(std::int16_t& KeyAscii);
+    void txtPlayer2_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+    void txtPlayer2_KeyPress(std::int16_t& KeyAscii);
+    void cmdKey_Click(std::int16_t Index);
+
     // Game end (gameover.cpp).
     void GameOver();
     bool TryEnterHallOfFame();
@@ -137,6 +146,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -144,6 +154,7 @@ private:
     void buildMenus();
     void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
     void runSplash();
+    void setUpAnswerEntry();
 
     struct DesignPlace
     {

@@ -1,0 +1,235 @@
+// What the answer boxes take from the keyboard, and the on-screen keypad.
+#include <game/globals.h>
+#include <game/mainwindow.h>
+#include <game/sound.h>
+
+#include <pipwick/random.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using tallyhop::MainWindow;
+
+class TestAnswerEntry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void answerKeysAreDigitsPointAndBackspace_data();
+    void answerKeysAreDigitsPointAndBackspace();
+    void leftBoxTakesOnlyAnswerKeys_data();
+    void leftBoxTakesOnlyAnswerKeys();
+    void boxesHoldThreeCharacters();
+    void pastingLettersIsRefused();
+    void rightBoxIgnoresTheKeyboardWithTwoPlayers_data();
+    void rightBoxIgnoresTheKeyboardWithTwoPlayers();
+    void rightBoxTakesAnswerKeysWithOnePlayer();
+    void keypadWritesIntoTheReceivingBoxWithOnePlayer_data();
+    void keypadWritesIntoTheReceivingBoxWithOnePlayer();
+    void keypadWritesOnlyForPlayerTwo();
+    void keypadClearEmptiesOnlyTheReceivingBox();
+
+private:
+    void newGame(int players);
+    std::unique_ptr<MainWindow> w;
+};
+
+void TestAnswerEntry::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    tallyhop::SoundPlayer::instance().setMuted(true);
+    qputenv("TALLYHOP_NO_SPLASH", "1");
+}
+
+void TestAnswerEntry::init()
+{
+    pipwick::random::seed(3);
+    w = std::make_unique<MainWindow>();
+    w->Form_Load();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void TestAnswerEntry::cleanup()
+{
+    w.reset();
+}
+
+void TestAnswerEntry::newGame(int players)
+{
+    tallyhop::globals().NumPlayers = static_cast<std::int16_t>(players);
+    w->ResetGame();
+}
+
+void TestAnswerEntry::answerKeysAreDigitsPointAndBackspace_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("answerKey");
+    QTest::newRow("0") << 48 << true;
+    QTest::newRow("9") << 57 << true;
+    QTest::newRow("point") << 46 << true;
+    QTest::newRow("backspace") << 8 << true;
+    QTest::newRow("enter") << 13 << false;
+    QTest::newRow("minus") << 45 << false;
+    QTest::newRow("slash, below 0") << 47 << false;
+    QTest::newRow("colon, above 9") << 58 << false;
+    QTest::newRow("letter") << 65 << false;
+    QTest::newRow("nothing") << 0 << false;
+}
+
+void TestAnswerEntry::answerKeysAreDigitsPointAndBackspace()
+{
+    QFETCH(int, code);
+    QFETCH(bool, answerKey);
+    QCOMPARE(MainWindow::IsAnswerKey(static_cast<std::int16_t>(code)), answerKey);
+}
+
+void TestAnswerEntry::leftBoxTakesOnlyAnswerKeys_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("one player") << 1;
+    QTest::newRow("two players") << 2;
+}
+
+void TestAnswerEntry::leftBoxTakesOnlyAnswerKeys()
+{
+    QFETCH(int, players);
+    newGame(players);
+    w->txtPlayer1->setFocus();
+    QTest::keyClicks(w->txtPlayer1, QStringLiteral("a1-x"));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("1"));
+    QTest::keyClick(w->txtPlayer1, Qt::Key_Period);
+    QTest::keyClick(w->txtPlayer1, Qt::Key_Return);
+    QTest::keyClick(w->txtPlayer1, Qt::Key_5);
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("1.5"));
+    QTest::keyClick(w->txtPlayer1, Qt::Key_Backspace);
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("1."));
+    // Editing keys type no character and keep working.
+    QTest::keyClick(w->txtPlayer1, Qt::Key_Home);
+    QTest::keyClick(w->txtPlayer1, Qt::Key_Delete);
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("."));
+}
+
+void TestAnswerEntry::boxesHoldThreeCharacters()
+{
+    newGame(1);
+    QTest::keyClicks(w->txtPlayer1, QStringLiteral("1234"));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("123"));
+    for (int digit : {1, 2, 3, 4})
+        w->cmdKey[static_cast<std::size_t>(digit)]->click();
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("123"));
+}
+
+void TestAnswerEntry::pastingLettersIsRefused()
+{
+    newGame(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    w->txtPlayer1->paste();
+    QCOMPARE(w->txtPlayer1->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    w->txtPlayer1->paste();
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("12"));
+}
+
+void TestAnswerEntry::rightBoxIgnoresTheKeyboardWithTwoPlayers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("digit") << int(Qt::Key_7);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("delete") << int(Qt::Key_Delete);
+    QTest::newRow("left arrow") << int(Qt::Key_Left);
+    QTest::newRow("home") << int(Qt::Key_Home);
+    QTest::newRow("point") << int(Qt::Key_Period);
+}
+
+void TestAnswerEntry::rightBoxIgnoresTheKeyboardWithTwoPlayers()
+{
+    QFETCH(int, key);
+    newGame(2);
+    w->ReceivingSide = 1;
+    w->cmdKey[4]->click();
+    w->cmdKey[2]->click();
+    QCOMPARE(w->txtPlayer2->text(), QStringLiteral("42"));
+    w->txtPlayer2->setCursorPosition(1);
+    QTest::keyClick(w->txtPlayer2, static_cast<Qt::Key>(key));
+    QCOMPARE(w->txtPlayer2->text(), QStringLiteral("42"));
+    QCOMPARE(w->txtPlayer2->cursorPosition(), 1);
+
+    std::int16_t code = 55;
+    w->txtPlayer2_KeyDown(code, 0);
+    QCOMPARE(code, std::int16_t{0});
+}
+
+void TestAnswerEntry::rightBoxTakesAnswerKeysWithOnePlayer()
+{
+    newGame(1);
+    QTest::keyClicks(w->txtPlayer2, QStringLiteral("x4.5"));
+    QCOMPARE(w->txtPlayer2->text(), QStringLiteral("4.5"));
+    QTest::keyClick(w->txtPlayer2, Qt::Key_Backspace);
+    QCOMPARE(w->txtPlayer2->text(), QStringLiteral("4."));
+}
+
+void TestAnswerEntry::keypadWritesIntoTheReceivingBoxWithOnePlayer_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("ball heading left") << 0;
+    QTest::newRow("ball heading right") << 1;
+}
+
+void TestAnswerEntry::keypadWritesIntoTheReceivingBoxWithOnePlayer()
+{
+    QFETCH(int, side);
+    newGame(1);
+    w->ReceivingSide = side;
+    QLineEdit* receiving = side == 0 ? w->txtPlayer1 : w->txtPlayer2;
+    QLineEdit* other = side == 0 ? w->txtPlayer2 : w->txtPlayer1;
+    for (int digit : {1, 2, 3, 4})
+        w->cmdKey[static_cast<std::size_t>(digit)]->click();
+    QCOMPARE(receiving->text(), QStringLiteral("123"));
+    QCOMPARE(other->text(), QString());
+    QVERIFY(receiving->hasFocus());
+}
+
+void TestAnswerEntry::keypadWritesOnlyForPlayerTwo()
+{
+    newGame(2);
+    w->ReceivingSide = 0;
+    w->txtPlayer1->setText(QStringLiteral("5"));
+    w->cmdKey[7]->click();
+    w->cmdKey[10]->click();
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("5"));
+    QCOMPARE(w->txtPlayer2->text(), QString());
+    QVERIFY(w->txtPlayer1->hasFocus());
+
+    w->ReceivingSide = 1;
+    w->cmdKey[0]->click();
+    w->cmdKey[7]->click();
+    QCOMPARE(w->txtPlayer2->text(), QStringLiteral("07"));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("5"));
+    QVERIFY(w->txtPlayer2->hasFocus());
+}
+
+void TestAnswerEntry::keypadClearEmptiesOnlyTheReceivingBox()
+{
+    newGame(1);
+    w->ReceivingSide = 1;
+    w->txtPlayer1->setText(QStringLiteral("9"));
+    w->txtPlayer2->setText(QStringLiteral("12"));
+    w->cmdKey[10]->click();
+    QCOMPARE(w->txtPlayer2->text(), QString());
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("9"));
+    QVERIFY(w->txtPlayer2->hasFocus());
+}
+
+QTEST_MAIN(TestAnswerEntry)
+#include "tst_answerentry.moc"

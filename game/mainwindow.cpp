@@ -354,6 +354,10 @@ void MainWindow::buildMenus()
             &MainWindow::mnuDisplayHallOfFame_Click);
     connect(mnuDeleteHallOfFame, &QAction::triggered, this,
             &MainWindow::mnuDeleteHallOfFame_Click);
+    connect(mnuNumberOfPlayers, &QAction::triggered, this, &MainWindow::mnuNumberOfPlayers_Click);
+    connect(mnuEquationOptions, &QAction::triggered, this, &MainWindow::mnuEquationOptions_Click);
+    connect(mnuDirections, &QAction::triggered, this, &MainWindow::mnuDirections_Click);
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
 }
 
 double MainWindow::innerWidth(const QWidget* box)

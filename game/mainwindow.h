@@ -131,6 +131,10 @@ public:
     void mnuStart_Click();
     void mnuReset_Click();
     void mnuQuit_Click();
+    void mnuNumberOfPlayers_Click();  // optionsmenu.cpp
+    void mnuEquationOptions_Click();  // optionsmenu.cpp
+    void mnuDirections_Click();       // helpmenu.cpp
+    void mnuAbout_Click();            // helpmenu.cpp
     void mnuDisplayHallOfFame_Click();
     void mnuDeleteHallOfFame_Click();
     void HOF_CorrectPasswordEntered();

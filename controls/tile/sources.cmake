@@ -1,0 +1,5 @@
+list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/ctile.h)
+target_sources(pipwick PRIVATE
+  tile/ctile.cpp
+  tile/tilelayout.h
+  tile/tilelayout.cpp)

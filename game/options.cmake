@@ -1,0 +1,1 @@
+target_sources(tallyhop_game PRIVATE optionsmenu.cpp)

@@ -217,7 +217,9 @@ bool HOF::AskPlayAgain()
                     QMessageBox::Yes | QMessageBox::No, host());
     box.setObjectName(QStringLiteral("hofPlayAgain"));
     box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    // Leaving the question without an answer keeps the program running:
+    // quitting is only ever chosen on purpose.
+    box.setEscapeButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

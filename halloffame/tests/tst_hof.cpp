@@ -327,7 +327,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("again");
         QTest::newRow("Enter takes the default, Yes") << true << QStringLiteral("key") << true;
-        QTest::newRow("Escape is No") << false << QStringLiteral("key") << false;
+        // Escape (or the window frame) must never end the program by surprise.
+        QTest::newRow("Escape plays again") << false << QStringLiteral("key") << true;
         QTest::newRow("click Yes") << true << QStringLiteral("click") << true;
         QTest::newRow("click No") << false << QStringLiteral("click") << false;
     }

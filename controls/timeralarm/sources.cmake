@@ -1,0 +1,5 @@
+list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/timeralarm.h)
+target_sources(pipwick PRIVATE
+  timeralarm/timeralarm.cpp
+  timeralarm/timetext.h
+  timeralarm/timetext.cpp)

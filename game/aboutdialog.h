@@ -1,0 +1,42 @@
+// frmAbout, opened from Help, About; and the texts it shares with the splash.
+#pragma once
+
+#include <QDialog>
+
+class QFont;
+class QFrame;
+class QIcon;
+class QLabel;
+class QPushButton;
+
+namespace tallyhop {
+
+// The version and credits lines both windows show. They are short on purpose:
+// the splash gives them narrow labels.
+QString versionLine();
+QString creditsLine();
+// The program's icon in every size it ships in.
+QIcon programIcon();
+// The face of both windows, the classic dialog font, whichever window of the
+// program happens to be made first.
+QFont dialogFont();
+
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QFrame* linSeparator;
+    QLabel* lblCredits;
+    QPushButton* cmdOK;
+
+    void Form_Load();
+    void cmdOK_Click();
+};
+
+} // namespace tallyhop

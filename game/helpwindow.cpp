@@ -1,0 +1,142 @@
+// The help window and the help-file setting.
+#include <game/helpwindow.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tallyhop {
+
+namespace {
+
+const QString kBuiltInPage = QStringLiteral(":/help/directions.html");
+
+QString& helpFileSetting()
+{
+    static QString path;
+    return path;
+}
+
+bool isReadableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+QUrl urlOf(const QString& path)
+{
+    if (path.startsWith(QLatin1String(":/")))
+        return QUrl(QStringLiteral("qrc") + path);
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
+// What a link may lead to: another page of the help itself, never anything
+// outside the program.
+bool isLocalPage(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return isReadableFile(url.toLocalFile());
+    if (url.scheme() == QLatin1String("qrc"))
+        return isReadableFile(QLatin1Char(':') + url.path());
+    return false;
+}
+
+} // namespace
+
+QString defaultHelpFilePath()
+{
+    const QString name = QStringLiteral("directions.html");
+    // Relative to the program first, so a moved or staged installation finds
+    // its own page rather than one installed elsewhere.
+    const QDir beside(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/" TALLYHOP_HELP_FROM_BINDIR));
+    for (const QString& path :
+         {beside.filePath(name), QDir(QStringLiteral(TALLYHOP_HELP_INSTALLED)).filePath(name)}) {
+        if (isReadableFile(path))
+            return QDir::cleanPath(path);
+    }
+    return kBuiltInPage;
+}
+
+QString helpFilePath()
+{
+    const QString& path = helpFileSetting();
+    return path.isEmpty() ? defaultHelpFilePath() : path;
+}
+
+void setHelpFilePath(const QString& path)
+{
+    helpFileSetting() = path;
+}
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmDirections"));
+    setWindowTitle(QStringLiteral("Tallyhop Directions"));
+
+    viewer = new QTextBrowser(this);
+    viewer->setObjectName(QStringLiteral("viewer"));
+    viewer->setOpenExternalLinks(false);
+    viewer->setOpenLinks(false);
+    connect(viewer, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(viewer, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(viewer);
+    resize(560, 640);
+}
+
+void HelpWindow::showContents(const QString& path)
+{
+    if (isReadableFile(path)) {
+        const QUrl url = urlOf(path);
+        // reload() also rereads a page whose loading failed or was replaced by
+        // the message below.
+        if (viewer->source() == url)
+            viewer->reload();
+        else
+            viewer->setSource(url, QTextDocument::HtmlResource);
+    } else {
+        viewer->setHtml(
+            QStringLiteral("<h2>The directions could not be opened</h2>"
+                           "<p>There is no readable help file at <b>%1</b>.</p>"
+                           "<p>Start Tallyhop with <tt>--help-file</tt> and the path of the "
+                           "directions page to read them from another place.</p>")
+                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+    }
+    updateTitle();
+    viewer->verticalScrollBar()->setValue(0);
+    viewer->horizontalScrollBar()->setValue(0);
+    viewer->moveCursor(QTextCursor::Start);
+
+    show();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::followLink(const QUrl& link)
+{
+    const QUrl target = viewer->source().resolved(link);
+    if (target.adjusted(QUrl::RemoveFragment) == viewer->source().adjusted(QUrl::RemoveFragment)) {
+        if (target.hasFragment())
+            viewer->scrollToAnchor(target.fragment());
+        return;
+    }
+    if (isLocalPage(target))
+        viewer->setSource(target, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::updateTitle()
+{
+    const QString title = viewer->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Tallyhop Directions") : title);
+}
+
+} // namespace tallyhop

@@ -1,0 +1,38 @@
+// The directions: a window of the play window that shows the program's HTML
+// help page, and the setting that says which file that is.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QUrl;
+
+namespace tallyhop {
+
+// The installed page when it is there, else the copy built into the program
+// (":/help/directions.html").
+QString defaultHelpFilePath();
+// The program's help-file setting; until something sets it, the default.
+QString helpFilePath();
+void setHelpFilePath(const QString& path);
+
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A top-level window owned by owner: it closes with it and stays above it.
+    explicit HelpWindow(QWidget* owner);
+
+    QTextBrowser* viewer;
+
+    // Shows the page at its top (again, if it is open already) and brings the
+    // window to the front. A file that cannot be read is reported in the viewer.
+    void showContents(const QString& path);
+
+private:
+    void followLink(const QUrl& link);
+    void updateTitle();
+};
+
+} // namespace tallyhop

@@ -1,0 +1,5 @@
+list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/computerbusylights.h)
+target_sources(pipwick PRIVATE
+  busylights/computerbusylights.cpp
+  busylights/lightgrid.h
+  busylights/lightgrid.cpp)

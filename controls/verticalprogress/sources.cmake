@@ -1,0 +1,7 @@
+list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/verticalprogress.h)
+target_sources(pipwick PRIVATE
+  verticalprogress/verticalprogress.cpp
+  verticalprogress/segmentbox.h
+  verticalprogress/segmentbox.cpp
+  verticalprogress/segments.h
+  verticalprogress/segments.cpp)

@@ -32,11 +32,12 @@ struct Watch
 
     Watch()
     {
-        QObject::connect(&alarm, &TimerAlarm::ZephylTimerAlarm, &alarm, [this](std::int32_t& e_time) {
-            times.push_back(e_time);
-            shownAtAlarm.append(text());
-            runningAtAlarm.push_back(timer()->isActive());
-        });
+        QObject::connect(&alarm, &TimerAlarm::ZephylTimerAlarm, &alarm,
+                         [this](std::int32_t& e_time) {
+                             times.push_back(e_time);
+                             shownAtAlarm.append(text());
+                             runningAtAlarm.push_back(timer()->isActive());
+                         });
     }
 
     QLabel* label() const { return alarm.findChild<QLabel*>(QStringLiteral("lblTime")); }
@@ -129,13 +130,13 @@ void TestTimerAlarm::timeTextFormatsMinutesAndSeconds_data()
     QTest::newRow("6000") << qint64(6000) << QStringLiteral("100:00");
     QTest::newRow("0") << qint64(0) << QStringLiteral("00:00");
     QTest::newRow("-5") << qint64(-5) << QStringLiteral("00:00");
-    QTest::newRow("most negative") << qint64(std::numeric_limits<std::int32_t>::min())
-                                   << QStringLiteral("00:00");
+    QTest::newRow("most negative")
+        << qint64(std::numeric_limits<std::int32_t>::min()) << QStringLiteral("00:00");
     // 32,768 minutes and beyond: shown in full rather than cut to 16 bits.
     QTest::newRow("32767 minutes 59") << qint64(1966079) << QStringLiteral("32767:59");
     QTest::newRow("32768 minutes") << qint64(1966080) << QStringLiteral("32768:00");
-    QTest::newRow("largest count") << qint64(std::numeric_limits<std::int32_t>::max())
-                                   << QStringLiteral("35791394:07");
+    QTest::newRow("largest count")
+        << qint64(std::numeric_limits<std::int32_t>::max()) << QStringLiteral("35791394:07");
 }
 
 void TestTimerAlarm::timeTextFormatsMinutesAndSeconds()
@@ -316,7 +317,8 @@ void TestTimerAlarm::handlerAssigningETimeSetsTheCount_data()
     // At zero the timer goes off whatever the handler did; started again,
     // the count goes on from the assigned value.
     QTest::newRow("count-down zero, 80 leaves 10")
-        << 1 << 90 << 1000 << 90 << 80 << QStringLiteral("00:00") << false << QStringLiteral("00:09");
+        << 1 << 90 << 1000 << 90 << 80 << QStringLiteral("00:00") << false
+        << QStringLiteral("00:09");
 }
 
 void TestTimerAlarm::handlerAssigningETimeSetsTheCount()
@@ -366,7 +368,8 @@ void TestTimerAlarm::handlerMayDestroyTheControlAtZero()
     QPointer<TimerAlarm> alarm = new TimerAlarm(&window);
     alarm->setMode(1);
     alarm->setStartTime(1);
-    connect(alarm.data(), &TimerAlarm::ZephylTimerAlarm, this, [&](std::int32_t&) { delete alarm.data(); });
+    connect(alarm.data(), &TimerAlarm::ZephylTimerAlarm, this,
+            [&](std::int32_t&) { delete alarm.data(); });
     alarm->StartTimer();
     alarm->Timer1_Timer();
     QVERIFY(alarm.isNull());

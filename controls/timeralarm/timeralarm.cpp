@@ -244,7 +244,8 @@ void TimerAlarm::UserControl_InitProperties()
 
 void TimerAlarm::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setTimerBackColor(toLong(PropBag.ReadProperty(QStringLiteral("TimerBackColor"), DefaultBackColor)));
+    setTimerBackColor(
+        toLong(PropBag.ReadProperty(QStringLiteral("TimerBackColor"), DefaultBackColor)));
     setMode(toInteger(PropBag.ReadProperty(QStringLiteral("Mode"), DefaultMode)));
     setAlarmTime(toLong(PropBag.ReadProperty(QStringLiteral("AlarmTime"), DefaultAlarmTime)));
     setStartTime(toLong(PropBag.ReadProperty(QStringLiteral("StartTime"), DefaultStartTime)));

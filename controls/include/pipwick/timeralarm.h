@@ -17,7 +17,8 @@ class PIPWICK_EXPORT TimerAlarm : public Control
 {
     Q_OBJECT
     Q_PROPERTY(QVariant ElapsedTime READ ElapsedTime)
-    Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE setTimerBackColor NOTIFY settingsChanged)
+    Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE setTimerBackColor NOTIFY
+                   settingsChanged)
     Q_PROPERTY(std::int16_t Mode READ Mode WRITE setMode NOTIFY settingsChanged)
     Q_PROPERTY(std::int32_t AlarmTime READ AlarmTime WRITE setAlarmTime NOTIFY settingsChanged)
     Q_PROPERTY(std::int32_t StartTime READ StartTime WRITE setStartTime NOTIFY settingsChanged)

@@ -1,0 +1,270 @@
+// The stopwatch page: the control at a few sizes, its properties and methods,
+// a way to answer the alarm by changing e_time, and a log of its events.
+#include "gallery.h"
+
+#include <pipwick/palette.h>
+#include <pipwick/registry.h>
+#include <pipwick/timeralarm.h>
+#include <pipwick/twips.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <memory>
+
+namespace pipwick::gallery {
+
+namespace {
+
+constexpr double kStageWidth = 4500;  // 300 pixels
+constexpr double kStageHeight = 1800; // 120 pixels
+
+QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(low, high);
+    spin->setValue(value);
+    spin->setObjectName(name);
+    spin->setAccelerated(true);
+    spin->setKeyboardTracking(false); // typed digits are assigned once, on Enter or leaving
+    return spin;
+}
+
+QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
+    return button;
+}
+
+} // namespace
+
+QWidget* makeTimerAlarmPage(StatusLine* status)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("timerAlarmPage"));
+    auto* columns = new QHBoxLayout(page);
+
+    auto* controlBox = new QGroupBox(QStringLiteral("TimerAlarm"), page);
+    auto* controlColumn = new QVBoxLayout(controlBox);
+    auto* stage = new QWidget(controlBox);
+    stage->setObjectName(QStringLiteral("stage"));
+    stage->setFixedSize(pixelRect(QRectF(0, 0, kStageWidth, kStageHeight)).size());
+    controlColumn->addWidget(stage, 0, Qt::AlignHCenter);
+
+    Control* created = createControl(QStringLiteral("Pipwick.TimerAlarm"), stage);
+    auto* alarm = qobject_cast<TimerAlarm*>(created);
+    if (!alarm) {
+        delete created;
+        alarm = new TimerAlarm(stage);
+    }
+    alarm->setObjectName(QStringLiteral("timerAlarm"));
+    alarm->UserControl_InitProperties();
+
+    auto* sizeForm = new QFormLayout;
+    auto* sizes = new QComboBox(controlBox);
+    sizes->setObjectName(QStringLiteral("timerSize"));
+    const QList<QSizeF> choices{{1500, 450}, {1215, 375}, {2400, 600}, {3600, 900}};
+    for (const QSizeF& s : choices)
+        sizes->addItem(QStringLiteral("%1 × %2 twips (%3 pt)")
+                           .arg(s.width())
+                           .arg(s.height())
+                           .arg(static_cast<int>(s.height()) / 25),
+                       s);
+    sizeForm->addRow(QStringLiteral("Si&ze:"), sizes);
+    controlColumn->addLayout(sizeForm);
+    controlColumn->addStretch(1);
+
+    auto placeControl = [alarm, sizes] {
+        const QSizeF s = sizes->currentData().toSizeF();
+        pipwick::setGeometry(alarm, QRectF((kStageWidth - s.width()) / 2,
+                                           (kStageHeight - s.height()) / 2, s.width(), s.height()));
+    };
+    placeControl();
+    alarm->show();
+    QObject::connect(sizes, &QComboBox::currentIndexChanged, alarm, placeControl);
+
+    // Properties and methods.
+    auto* propsBox = new QGroupBox(QStringLiteral("Properties and methods"), page);
+    auto* props = new QFormLayout(propsBox);
+
+    constexpr int longMin = std::numeric_limits<std::int32_t>::min();
+    constexpr int longMax = std::numeric_limits<std::int32_t>::max();
+    auto* mode =
+        makeSpin(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+                 alarm->Mode(), QStringLiteral("spnMode"), propsBox);
+    mode->setToolTip(QStringLiteral("0 counts up; any other value counts down from StartTime"));
+    auto* modeNote = new QLabel(propsBox);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(mode);
+    modeRow->addWidget(modeNote, 1);
+    // A row of two widgets takes no buddy by itself; the spin box is the one.
+    auto* modeLabel = new QLabel(QStringLiteral("&Mode:"), propsBox);
+    modeLabel->setBuddy(mode);
+    props->addRow(modeLabel, modeRow);
+
+    auto* alarmTime =
+        makeSpin(longMin, longMax, alarm->AlarmTime(), QStringLiteral("spnAlarmTime"), propsBox);
+    alarmTime->setSuffix(QStringLiteral(" s"));
+    alarmTime->setToolTip(QStringLiteral("The shown time at which ZephylTimerAlarm is raised"));
+    props->addRow(QStringLiteral("&AlarmTime:"), alarmTime);
+
+    auto* startTime =
+        makeSpin(longMin, longMax, alarm->StartTime(), QStringLiteral("spnStartTime"), propsBox);
+    startTime->setSuffix(QStringLiteral(" s"));
+    startTime->setToolTip(QStringLiteral("Where a count-down starts; shown at once"));
+    props->addRow(QStringLiteral("Sta&rtTime:"), startTime);
+
+    QComboBox* colour = makePaletteCombo(propsBox);
+    colour->setObjectName(QStringLiteral("cboTimerBackColor"));
+    colour->setCurrentIndex(int(alarm->TimerBackColor()));
+    props->addRow(QStringLiteral("TimerBack&Color:"), colour);
+
+    auto* methods = new QHBoxLayout;
+    auto* start = makeButton(QStringLiteral("&Start"), QStringLiteral("cmdStartTimer"), propsBox);
+    auto* pause = makeButton(QStringLiteral("&Pause"), QStringLiteral("cmdPauseTimer"), propsBox);
+    auto* stop = makeButton(QStringLiteral("St&op"), QStringLiteral("cmdStopTimer"), propsBox);
+    auto* tick = makeButton(QStringLiteral("T&ick now"), QStringLiteral("cmdTick"), propsBox);
+    tick->setToolTip(QStringLiteral("One second's tick at once, without waiting for it"));
+    for (QPushButton* b : {start, pause, stop, tick})
+        methods->addWidget(b);
+    methods->addStretch(1);
+    props->addRow(QString(), methods);
+
+    // The event's argument is the count itself: a handler may set it.
+    auto* answer = new QCheckBox(QStringLiteral("On the alarm, set &e_time to"), propsBox);
+    answer->setObjectName(QStringLiteral("chkSetETime"));
+    auto* answerValue = makeSpin(longMin, longMax, 0, QStringLiteral("spnETime"), propsBox);
+    answerValue->setEnabled(false);
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(answer);
+    answerRow->addWidget(answerValue, 1);
+    props->addRow(QString(), answerRow);
+    QObject::connect(answer, &QCheckBox::toggled, answerValue, &QWidget::setEnabled);
+
+    auto* readBack = new QLabel(propsBox);
+    readBack->setObjectName(QStringLiteral("readBack"));
+    readBack->setWordWrap(true);
+    readBack->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    props->addRow(QStringLiteral("Reads back:"), readBack);
+
+    auto* timer = alarm->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto refresh = [=] {
+        modeNote->setText(alarm->Mode() == 0 ? QStringLiteral("counts up")
+                                             : QStringLiteral("counts down"));
+        readBack->setText(QStringLiteral("ElapsedTime %1 · %2 · Mode %3 · AlarmTime %4 · "
+                                         "StartTime %5 · TimerBackColor %6")
+                              .arg(alarm->ElapsedTime().toString(),
+                                   timer && timer->isActive() ? QStringLiteral("running")
+                                                              : QStringLiteral("not running"))
+                              .arg(alarm->Mode())
+                              .arg(alarm->AlarmTime())
+                              .arg(alarm->StartTime())
+                              .arg(int(alarm->TimerBackColor())));
+    };
+    if (timer)
+        QObject::connect(timer, &QTimer::timeout, readBack, refresh);
+
+    auto run = [=](const QString& what, auto&& action) {
+        if (attempt(status, what, action))
+            status->report(what);
+        refresh();
+    };
+
+    auto assignOnEnter = [=](QSpinBox* spin, const QString& name, auto set) {
+        QObject::connect(spin, &QSpinBox::valueChanged, alarm, [=](int value) {
+            run(QStringLiteral("%1 = %2").arg(name).arg(value), [&] { set(value); });
+        });
+    };
+    assignOnEnter(mode, QStringLiteral("Mode"),
+                  [alarm](int v) { alarm->setMode(static_cast<std::int16_t>(v)); });
+    assignOnEnter(alarmTime, QStringLiteral("AlarmTime"),
+                  [alarm](int v) { alarm->setAlarmTime(v); });
+    assignOnEnter(startTime, QStringLiteral("StartTime"),
+                  [alarm](int v) { alarm->setStartTime(v); });
+
+    auto applyColour = [=](int index) {
+        run(QStringLiteral("TimerBackColor = %1").arg(index),
+            [&] { alarm->setTimerBackColor(std::int32_t{index}); });
+    };
+    QObject::connect(colour, &QComboBox::activated, alarm, [=](int row) {
+        colour->lineEdit()->setModified(false); // Enter on a listed colour: applied once
+        applyColour(colour->itemData(row).toInt());
+    });
+    QObject::connect(colour->lineEdit(), &QLineEdit::editingFinished, alarm, [=] {
+        if (!colour->lineEdit()->isModified())
+            return;
+        colour->lineEdit()->setModified(false);
+        int index = 0;
+        if (paletteComboIndex(colour, &index)) {
+            applyColour(index);
+            if (index >= 0 && index < PaletteSize)
+                colour->setCurrentIndex(index); // its swatch again
+        } else
+            status->fail(QStringLiteral("TimerBackColor = %1").arg(colour->currentText()),
+                         QStringLiteral("not a palette index (a whole number)"));
+    });
+
+    QObject::connect(start, &QPushButton::clicked, alarm,
+                     [=] { run(QStringLiteral("StartTimer"), [&] { alarm->StartTimer(); }); });
+    QObject::connect(pause, &QPushButton::clicked, alarm,
+                     [=] { run(QStringLiteral("PauseTimer"), [&] { alarm->PauseTimer(); }); });
+    QObject::connect(stop, &QPushButton::clicked, alarm,
+                     [=] { run(QStringLiteral("StopTimer"), [&] { alarm->StopTimer(); }); });
+    QObject::connect(tick, &QPushButton::clicked, alarm,
+                     [=] { run(QStringLiteral("Timer1_Timer"), [&] { alarm->Timer1_Timer(); }); });
+
+    // What the control reports: its alarm and its property-changed notification.
+    auto* logBox = new QGroupBox(QStringLiteral("Events"), page);
+    auto* logColumn = new QVBoxLayout(logBox);
+    auto* log = new QListWidget(logBox);
+    log->setObjectName(QStringLiteral("eventLog"));
+    log->setMinimumWidth(240); // a whole "propertyChanged(...)" line without scrolling
+    auto* clear = makeButton(QStringLiteral("C&lear log"), QStringLiteral("cmdClearLog"), logBox);
+    logColumn->addWidget(log, 1);
+    logColumn->addWidget(clear);
+    auto counter = std::make_shared<int>(0);
+    auto append = [log, counter](const QString& text) {
+        log->addItem(QStringLiteral("%1. %2").arg(++*counter).arg(text));
+        while (log->count() > 500)
+            delete log->takeItem(0);
+        log->scrollToBottom();
+    };
+    QObject::connect(
+        alarm, &TimerAlarm::ZephylTimerAlarm, log,
+        [=](std::int32_t& e_time) {
+            QString text = QStringLiteral("ZephylTimerAlarm(e_time = %1)").arg(e_time);
+            if (answer->isChecked()) {
+                e_time = answerValue->value();
+                text += QStringLiteral(" → %1").arg(e_time);
+            }
+            append(text);
+        },
+        Qt::DirectConnection);
+    QObject::connect(alarm, &Control::propertyChanged, log, [=](const QString& name) {
+        append(QStringLiteral("propertyChanged(\"%1\")").arg(name));
+    });
+    QObject::connect(clear, &QPushButton::clicked, log, [=] {
+        log->clear();
+        *counter = 0;
+    });
+
+    columns->addWidget(controlBox);
+    columns->addWidget(propsBox, 1);
+    columns->addWidget(logBox, 1);
+    refresh();
+    return page;
+}
+
+} // namespace pipwick::gallery

@@ -14,6 +14,9 @@ namespace tallyhop {
 namespace {
 
 const QString kBuiltInPage = QStringLiteral(":/help/directions.html");
+// For a page without a title of its own (the window system adds the program's
+// name to titles that do not end with it).
+const QString kUntitled = QStringLiteral("Directions for Tallyhop");
 
 QString& helpFileSetting()
 {
@@ -76,7 +79,7 @@ void setHelpFilePath(const QString& path)
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDirections"));
-    setWindowTitle(QStringLiteral("Tallyhop Directions"));
+    setWindowTitle(kUntitled);
 
     viewer = new QTextBrowser(this);
     viewer->setObjectName(QStringLiteral("viewer"));
@@ -114,6 +117,11 @@ void HelpWindow::showContents(const QString& path)
     viewer->horizontalScrollBar()->setValue(0);
     viewer->moveCursor(QTextCursor::Start);
 
+    if (!m_placed && parentWidget()) {
+        // Over the play window the first time; after that where the user left it.
+        m_placed = true;
+        move(parentWidget()->frameGeometry().center() - rect().center());
+    }
     show();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -136,7 +144,7 @@ void HelpWindow::followLink(const QUrl& link)
 void HelpWindow::updateTitle()
 {
     const QString title = viewer->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Tallyhop Directions") : title);
+    setWindowTitle(title.isEmpty() ? kUntitled : title);
 }
 
 } // namespace tallyhop

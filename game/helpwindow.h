@@ -33,6 +33,8 @@ public:
 private:
     void followLink(const QUrl& link);
     void updateTitle();
+
+    bool m_placed = false;
 };
 
 } // namespace tallyhop

@@ -70,7 +70,8 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     }
     bar->setObjectName(QStringLiteral("VerticalProgress1"));
     pipwick::setGeometry(bar, QRectF(300, 300, kBarWidth, kBarHeight));
-    attempt(status, QStringLiteral("Restore"), [&] { bar->UserControl_ReadProperties(PropertyBag()); });
+    attempt(status, QStringLiteral("Restore"),
+            [&] { bar->UserControl_ReadProperties(PropertyBag()); });
     barColumn->addWidget(stage, 0, Qt::AlignHCenter);
     auto* state = new QLabel(barBox);
     state->setObjectName(QStringLiteral("sweepState"));
@@ -118,7 +119,8 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
         if (attempt(status, what, [&] {
                 bar->setNumProgressSegments(static_cast<std::int16_t>(segments->value()));
             }))
-            status->report(QStringLiteral("%1 (reads %2)").arg(what).arg(bar->NumProgressSegments()));
+            status->report(
+                QStringLiteral("%1 (reads %2)").arg(what).arg(bar->NumProgressSegments()));
         segments->setValue(bar->NumProgressSegments());
         refresh();
     });
@@ -178,8 +180,7 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     methods->addLayout(countRow);
     auto* buttons = new QHBoxLayout;
     auto* up = makeButton(QStringLiteral("Move&Up"), QStringLiteral("cmdMoveUp"), methodsBox);
-    auto* down =
-        makeButton(QStringLiteral("Move&Down"), QStringLiteral("cmdMoveDown"), methodsBox);
+    auto* down = makeButton(QStringLiteral("Move&Down"), QStringLiteral("cmdMoveDown"), methodsBox);
     auto* reset = makeButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), methodsBox);
     buttons->addWidget(up);
     buttons->addWidget(down);
@@ -194,9 +195,10 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
 
     auto move = [=](bool upwards) {
         std::int16_t n = static_cast<std::int16_t>(count->value());
-        const QString what = QStringLiteral("%1(%2)")
-                                 .arg(upwards ? QStringLiteral("MoveUp") : QStringLiteral("MoveDown"))
-                                 .arg(n);
+        const QString what =
+            QStringLiteral("%1(%2)")
+                .arg(upwards ? QStringLiteral("MoveUp") : QStringLiteral("MoveDown"))
+                .arg(n);
         status->report(what + QStringLiteral(" …"));
         if (attempt(status, what, [&] { upwards ? bar->MoveUp(n) : bar->MoveDown(n); }))
             status->report(QStringLiteral("%1 left num_segments at %2").arg(what).arg(n));
@@ -219,8 +221,7 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     savedColumn->addWidget(saved);
     auto* saveRow = new QHBoxLayout;
     auto* save = makeButton(QStringLiteral("S&ave"), QStringLiteral("cmdSave"), savedBox);
-    auto* restore =
-        makeButton(QStringLiteral("Rest&ore"), QStringLiteral("cmdRestore"), savedBox);
+    auto* restore = makeButton(QStringLiteral("Rest&ore"), QStringLiteral("cmdRestore"), savedBox);
     saveRow->addWidget(save);
     saveRow->addWidget(restore);
     saveRow->addStretch(1);
@@ -240,7 +241,8 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
         status->report(QStringLiteral("Saved %1 entries").arg(bag->size()));
     });
     QObject::connect(restore, &QPushButton::clicked, bar, [=] {
-        if (attempt(status, QStringLiteral("Restore"), [&] { bar->UserControl_ReadProperties(*bag); }))
+        if (attempt(status, QStringLiteral("Restore"),
+                    [&] { bar->UserControl_ReadProperties(*bag); }))
             status->report(QStringLiteral("Restored"));
         segments->setValue(bar->NumProgressSegments());
         interval->blockSignals(true);

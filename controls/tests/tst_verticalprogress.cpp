@@ -180,11 +180,11 @@ void TestVerticalProgress::segmentBoxesFollowHeightAndCount_data()
     QTest::addColumn<double>("height");
 
     QTest::newRow("900 high, 3") << QSizeF(600, 900) << 3 << QList<double>{575, 275, 0} << 325.0;
-    QTest::newRow("1000 high, 4")
-        << QSizeF(450, 1000) << 4 << QList<double>{725, 475, 225, 0} << 275.0;
+    QTest::newRow("1000 high, 4") << QSizeF(450, 1000) << 4 << QList<double>{725, 475, 225, 0}
+                                  << 275.0;
     // Pitch 333.33: the running height is rounded to whole twips each time.
-    QTest::newRow("1000 high, 3")
-        << QSizeF(600, 1000) << 3 << QList<double>{642, 309, 0} << 1000.0 / 3 + 25;
+    QTest::newRow("1000 high, 3") << QSizeF(600, 1000) << 3 << QList<double>{642, 309, 0}
+                                  << 1000.0 / 3 + 25;
     // 66.5 rounds to the even 66, not up.
     QTest::newRow("133 high, 2, half to even")
         << QSizeF(300, 133) << 2 << QList<double>{41, 0} << 91.5;
@@ -349,11 +349,10 @@ void TestVerticalProgress::moveUpFillsWholeSegmentsFromTheBottom()
     bar.fill(filled);
     std::int16_t n = static_cast<std::int16_t>(count);
     int seenAtFirstEvent = -1;
-    connect(bar.bar, &VerticalProgress::DrawComplete, bar.bar,
-            [&](std::int16_t&) {
-                if (seenAtFirstEvent < 0)
-                    seenAtFirstEvent = n;
-            });
+    connect(bar.bar, &VerticalProgress::DrawComplete, bar.bar, [&](std::int16_t&) {
+        if (seenAtFirstEvent < 0)
+            seenAtFirstEvent = n;
+    });
     bar.moveUp(n);
 
     QCOMPARE(bar.events, events);
@@ -540,7 +539,6 @@ void TestVerticalProgress::eventsRunBetweenSegmentsButNotDuringASweep()
     QTimer::singleShot(0, bar.bar, [&] {
         ran = true;
         linesWhenEventRan = bar.lines.size();
-
     });
     connect(bar.bar, &VerticalProgress::DrawComplete, bar.bar, [&](std::int16_t& segment_num) {
         if (segment_num == 1)
@@ -568,8 +566,8 @@ void TestVerticalProgress::callsFromPendingEventsNestInsideAMove_data()
 
     // The inner call runs whole in the first yield; the outer one goes on
     // from where the inner one left the bar.
-    QTest::newRow("up inside up")
-        << 0 << true << 3 << true << 2 << std::vector<int>{1, 2, 3, 4, 5} << 0 << 5;
+    QTest::newRow("up inside up") << 0 << true << 3 << true << 2 << std::vector<int>{1, 2, 3, 4, 5}
+                                  << 0 << 5;
     // The inner call fills the bar; the outer one finds no room and stops
     // with its count unspent.
     QTest::newRow("up inside up, bar fills")
@@ -815,7 +813,7 @@ void TestVerticalProgress::restoreRoundsAndFindsOtherLetterCase()
     bar.UserControl_ReadProperties(bag);
     QCOMPARE(bar.Interval(), std::int16_t(2));
     QCOMPARE(bar.NumProgressSegments(), std::int16_t(10)); // 30 is clamped like any other
-    QCOMPARE(bar.ProgressColor(), Yellow); // 5.5 to the even 6
+    QCOMPARE(bar.ProgressColor(), Yellow);                 // 5.5 to the even 6
 }
 
 void TestVerticalProgress::restoreFailsOnAColourOutsideThePalette()

@@ -70,8 +70,7 @@ public:
     SegmentBox* box(int index) const
     {
         if (index < 0 || index >= MaxSegments)
-            throw std::out_of_range("segment box " + std::to_string(index) +
-                                    " is outside 0..19");
+            throw std::out_of_range("segment box " + std::to_string(index) + " is outside 0..19");
         return shapeOuter[static_cast<std::size_t>(index)];
     }
 
@@ -289,8 +288,8 @@ void VerticalProgress::UserControl_ReadProperties(const PropertyBag& PropBag)
         PropBag.ReadProperty(QStringLiteral("ProgressColor"), DefaultProgressColor)));
     setBackColor(
         toWhole<std::int32_t>(PropBag.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor)));
-    setInterval(
-        toWhole<std::int16_t>(PropBag.ReadProperty(QStringLiteral("Interval"), SavedDefaultInterval)));
+    setInterval(toWhole<std::int16_t>(
+        PropBag.ReadProperty(QStringLiteral("Interval"), SavedDefaultInterval)));
     setNumProgressSegments(toWhole<std::int16_t>(
         PropBag.ReadProperty(QStringLiteral("NumProgressSegments"), DefaultSegments)));
 }

@@ -5,6 +5,7 @@
 #include <game/globals.h>
 #include <pipwick/shape.h>
 #include <game/sound.h>
+#include <game/splashwindow.h>
 
 #include <halloffame/hof.h>
 #include <pipwick/ctile.h>
@@ -412,6 +413,8 @@ void MainWindow::runSplash()
 {
     if (splashSkipped())
         return;
+    SplashWindow splash(this);
+    splash.exec();
 }
 
 void MainWindow::Form_Unload()

@@ -1,6 +1,9 @@
+#include <pipwick/computerbusylights.h>
 #include <pipwick/ctile.h>
 #include <pipwick/randnumbers.h>
 #include <pipwick/registry.h>
+#include <pipwick/timeralarm.h>
+#include <pipwick/verticalprogress.h>
 
 #include <map>
 
@@ -21,6 +24,9 @@ template <typename T> Control* make(QWidget* parent)
 const LibraryClass kLibrary[] = {
     {"Pipwick.CTile", &make<CTile>},
     {"Pipwick.RandNumbers", &make<RandNumbers>},
+    {"Pipwick.TimerAlarm", &make<TimerAlarm>},
+    {"Pipwick.ComputerBusyLights", &make<ComputerBusyLights>},
+    {"Pipwick.VerticalProgress", &make<VerticalProgress>},
 };
 
 struct Entry

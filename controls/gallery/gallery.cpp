@@ -84,6 +84,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
 
     addPage(makeTilePage(m_status), QStringLiteral("Equation &tile"));
     addPage(makeRandNumbersPage(m_status), QStringLiteral("Random &numbers"));
+    addPage(makeTimerAlarmPage(m_status), QStringLiteral("Stop&watch and alarm"));
+    addPage(makeBusyLightsPage(m_status), QStringLiteral("&Busy lights"));
+    addPage(makeVerticalProgressPage(m_status), QStringLiteral("&Vertical progress"));
     resize(980, 640);
 }
 

@@ -48,6 +48,9 @@ QVariant variantFromText(const QString& text);
 
 QWidget* makeTilePage(StatusLine* status);
 QWidget* makeRandNumbersPage(StatusLine* status);
+QWidget* makeBusyLightsPage(StatusLine* status);
+QWidget* makeTimerAlarmPage(StatusLine* status);
+QWidget* makeVerticalProgressPage(StatusLine* status);
 
 class GalleryWindow : public QMainWindow
 {

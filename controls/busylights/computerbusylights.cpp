@@ -31,37 +31,6 @@ std::int16_t clampCount(std::int16_t value, std::int16_t most)
     return std::clamp<std::int16_t>(value, 1, most);
 }
 
-// A saved value as a whole number, fractions to the nearest, halves to even.
-double wholeNumber(const QVariant& value, const char* name)
-{
-    if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? -1.0 : 0.0;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument(std::string("saved setting ") + name +
-                                    " is not a number: " + value.toString().toStdString());
-    return std::nearbyint(number);
-}
-
-std::int16_t toInteger(const QVariant& value, const char* name)
-{
-    const double whole = wholeNumber(value, name);
-    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
-          whole <= std::numeric_limits<std::int16_t>::max()))
-        throw std::out_of_range(std::string("saved setting ") + name + " does not fit 16 bits");
-    return static_cast<std::int16_t>(whole);
-}
-
-std::int32_t toLong(const QVariant& value, const char* name)
-{
-    const double whole = wholeNumber(value, name);
-    if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-          whole <= std::numeric_limits<std::int32_t>::max()))
-        throw std::out_of_range(std::string("saved setting ") + name + " does not fit 32 bits");
-    return static_cast<std::int32_t>(whole);
-}
-
 // floor(n × u) for a draw u in [0, 1): a whole number from 0 to n − 1.
 int drawBelow(int n)
 {
@@ -436,18 +405,13 @@ void ComputerBusyLights::UserControl_InitProperties()
 
 void ComputerBusyLights::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setNumRows(toInteger(PropBag.ReadProperty(QStringLiteral("NumRows"), PersistedCount),
-                         "NumRows"));
-    setNumColumns(toInteger(PropBag.ReadProperty(QStringLiteral("NumColumns"), PersistedCount),
-                            "NumColumns"));
-    setDelayTime(toInteger(PropBag.ReadProperty(QStringLiteral("DelayTime"), PersistedDelay),
-                           "DelayTime"));
-    setLightColor(toLong(PropBag.ReadProperty(QStringLiteral("LightColor"), PersistedLightColor),
-                         "LightColor"));
-    setBackColor(toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), PersistedBackColor),
-                        "BackColor"));
-    setLightDisplayMode(toLong(
-        PropBag.ReadProperty(QStringLiteral("LightDisplayMode"), PersistedMode), "LightDisplayMode"));
+    setNumRows(toInteger(PropBag.ReadProperty(QStringLiteral("NumRows"), PersistedCount)));
+    setNumColumns(toInteger(PropBag.ReadProperty(QStringLiteral("NumColumns"), PersistedCount)));
+    setDelayTime(toInteger(PropBag.ReadProperty(QStringLiteral("DelayTime"), PersistedDelay)));
+    setLightColor(toLong(PropBag.ReadProperty(QStringLiteral("LightColor"), PersistedLightColor)));
+    setBackColor(toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), PersistedBackColor)));
+    setLightDisplayMode(
+        toLong(PropBag.ReadProperty(QStringLiteral("LightDisplayMode"), PersistedMode)));
     random::reseedFromTimeOfDay();
 }
 

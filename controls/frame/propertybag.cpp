@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace pipwick {
 
@@ -123,6 +126,47 @@ QSizeF PropertyBag::extent() const
 {
     return QSizeF(ReadProperty(ExtentX, 0).toDouble() / HimetricPerTwip,
                   ReadProperty(ExtentY, 0).toDouble() / HimetricPerTwip);
+}
+
+namespace {
+std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t high)
+{
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() ? -1 : 0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        throw std::invalid_argument("saved setting is not a number: " +
+                                    value.toString().toStdString());
+    const double whole = std::nearbyint(number);
+    if (!(whole >= static_cast<double>(low) && whole <= static_cast<double>(high)))
+        throw std::out_of_range("saved setting " + value.toString().toStdString() +
+                                " does not fit its property");
+    return static_cast<std::int64_t>(whole);
+}
+} // namespace
+
+std::int16_t toInteger(const QVariant& value)
+{
+    return static_cast<std::int16_t>(wholeNumber(value, std::numeric_limits<std::int16_t>::min(),
+                                                 std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int32_t toLong(const QVariant& value)
+{
+    return static_cast<std::int32_t>(wholeNumber(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+bool toBoolean(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QString) {
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        if (ok)
+            return number != 0;
+    }
+    return value.toBool();
 }
 
 } // namespace pipwick

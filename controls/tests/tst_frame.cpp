@@ -66,6 +66,9 @@ private Q_SLOTS:
     void bagComparesValuesAcrossNumberTypes_data();
     void bagComparesValuesAcrossNumberTypes();
     void bagKeepsTheExtentInHundredthsOfAMillimetre();
+    void restoredValuesConvertToWholeNumbers_data();
+    void restoredValuesConvertToWholeNumbers();
+    void restoredValuesThatDoNotFitFail();
 
     void registryCreatesTheLibraryClasses_data();
     void registryCreatesTheLibraryClasses();
@@ -231,6 +234,37 @@ void TestFrame::bagComparesValuesAcrossNumberTypes()
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("Value"), value, defaultValue);
     QCOMPARE(bag.contains(QStringLiteral("Value")), stored);
+}
+
+void TestFrame::restoredValuesConvertToWholeNumbers_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("whole number") << QVariant(7) << 7;
+    QTest::newRow("half rounds to even, down") << QVariant(4.5) << 4;
+    QTest::newRow("half rounds to even, up") << QVariant(5.5) << 6;
+    QTest::newRow("negative half") << QVariant(-2.5) << -2;
+    QTest::newRow("number saved as text") << QVariant(QStringLiteral("12")) << 12;
+    QTest::newRow("True") << QVariant(true) << -1;
+    QTest::newRow("False") << QVariant(false) << 0;
+}
+
+void TestFrame::restoredValuesConvertToWholeNumbers()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, whole);
+    QCOMPARE(int(toInteger(stored)), whole);
+    QCOMPARE(int(toLong(stored)), whole);
+    QCOMPARE(toBoolean(stored), whole != 0);
+}
+
+void TestFrame::restoredValuesThatDoNotFitFail()
+{
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, toLong(QVariant(QStringLiteral("abc"))));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, toInteger(QVariant(32768)));
+    QCOMPARE(toInteger(QVariant(-32768)), std::int16_t(-32768));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, toLong(QVariant(4294967296.0)));
+    QCOMPARE(toBoolean(QVariant(QStringLiteral("0"))), false);
 }
 
 void TestFrame::bagKeepsTheExtentInHundredthsOfAMillimetre()

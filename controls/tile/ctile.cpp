@@ -114,35 +114,6 @@ QString variantText(const QVariant& value)
     return value.toString();
 }
 
-// A stored value converted to a 32-bit whole number, fractions rounded to
-// the nearest, halves to even.
-std::int32_t toLong(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? -1 : 0;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument("saved setting is not a number: " +
-                                    value.toString().toStdString());
-    const double whole = std::nearbyint(number);
-    if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-          whole <= std::numeric_limits<std::int32_t>::max()))
-        throw std::out_of_range("saved setting does not fit 32 bits");
-    return static_cast<std::int32_t>(whole);
-}
-
-bool toBoolean(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QString) {
-        bool ok = false;
-        const double number = value.toString().toDouble(&ok);
-        if (ok)
-            return number != 0;
-    }
-    return value.toBool();
-}
-
 } // namespace
 
 class CTile::Private

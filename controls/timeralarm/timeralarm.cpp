@@ -30,36 +30,6 @@ constexpr std::int16_t DefaultMode = 0;
 constexpr std::int32_t DefaultAlarmTime = 60;
 constexpr std::int32_t DefaultStartTime = 0;
 
-// A saved value as a whole number within [low, high]; fractions go to the
-// nearest, halves to even, and a stored Boolean reads as -1 or 0.
-std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t high)
-{
-    if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? -1 : 0;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument("saved setting is not a number: " +
-                                    value.toString().toStdString());
-    const double whole = std::nearbyint(number);
-    if (!(whole >= static_cast<double>(low) && whole <= static_cast<double>(high)))
-        throw std::out_of_range("saved setting " + value.toString().toStdString() +
-                                " does not fit its property");
-    return static_cast<std::int64_t>(whole);
-}
-
-std::int32_t toLong(const QVariant& value)
-{
-    return static_cast<std::int32_t>(wholeNumber(value, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int16_t toInteger(const QVariant& value)
-{
-    return static_cast<std::int16_t>(wholeNumber(value, std::numeric_limits<std::int16_t>::min(),
-                                                 std::numeric_limits<std::int16_t>::max()));
-}
-
 } // namespace
 
 class TimerAlarm::Private

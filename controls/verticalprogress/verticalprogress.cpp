@@ -28,23 +28,6 @@ constexpr color_t DefaultBackColor = BrightWhite;
 // What a saved control without an Interval entry pauses; a new one pauses 0.
 constexpr std::int16_t SavedDefaultInterval = 25;
 
-// A stored value converted to a whole number of the given width, fractions
-// to the nearest, halves to even.
-template <typename Int> Int toWhole(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? Int(-1) : Int(0);
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        throw std::invalid_argument("saved setting is not a number: " +
-                                    value.toString().toStdString());
-    const double whole = std::nearbyint(number);
-    if (!(whole >= std::numeric_limits<Int>::min() && whole <= std::numeric_limits<Int>::max()))
-        throw std::out_of_range("saved setting is out of range: " + value.toString().toStdString());
-    return static_cast<Int>(whole);
-}
-
 } // namespace
 
 class VerticalProgress::Private
@@ -284,13 +267,13 @@ void VerticalProgress::UserControl_InitProperties() {}
 
 void VerticalProgress::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setProgressColor(toWhole<std::int32_t>(
+    setProgressColor(toLong(
         PropBag.ReadProperty(QStringLiteral("ProgressColor"), DefaultProgressColor)));
     setBackColor(
-        toWhole<std::int32_t>(PropBag.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor)));
-    setInterval(toWhole<std::int16_t>(
+        toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor)));
+    setInterval(toInteger(
         PropBag.ReadProperty(QStringLiteral("Interval"), SavedDefaultInterval)));
-    setNumProgressSegments(toWhole<std::int16_t>(
+    setNumProgressSegments(toInteger(
         PropBag.ReadProperty(QStringLiteral("NumProgressSegments"), DefaultSegments)));
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,15 @@ public:
 private:
     std::vector<std::pair<QString, QVariant>> m_entries;
 };
+
+// A restored value converted to its property's type: fractions go to the
+// nearest whole number, halves to even, and a stored Boolean reads as -1 or 0.
+// A value that is no number throws std::invalid_argument, one outside the
+// type std::out_of_range.
+PIPWICK_EXPORT std::int16_t toInteger(const QVariant& value);
+PIPWICK_EXPORT std::int32_t toLong(const QVariant& value);
+// Numbers read as true when not 0, also when they were saved as text.
+PIPWICK_EXPORT bool toBoolean(const QVariant& value);
 
 // Twips and hundredths of a millimetre: 1440 twips are 2540 of them.
 inline constexpr double HimetricPerTwip = 2540.0 / 1440.0;

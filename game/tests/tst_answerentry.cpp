@@ -53,8 +53,9 @@ void TestAnswerEntry::initTestCase()
 
 void TestAnswerEntry::init()
 {
-    pipwick::random::seed(3);
     w = std::make_unique<MainWindow>();
+    // After the window: restoring its random-number control reseeds from the clock.
+    pipwick::random::seed(3);
     w->Form_Load();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));

@@ -118,8 +118,9 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    pipwick::random::seed(7);
     w = std::make_unique<MainWindow>();
+    // After the window: restoring its random-number control reseeds from the clock.
+    pipwick::random::seed(7);
 }
 
 void TestMainWindow::cleanup()

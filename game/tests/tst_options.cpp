@@ -191,8 +191,9 @@ void TestOptions::cleanup()
 
 void TestOptions::openPlayWindow()
 {
-    pipwick::random::seed(5);
     w = std::make_unique<MainWindow>();
+    // After the window: restoring its random-number control reseeds from the clock.
+    pipwick::random::seed(5);
     w->Form_Load();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));

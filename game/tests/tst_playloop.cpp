@@ -99,8 +99,9 @@ void TestPlayLoop::initTestCase()
 
 void TestPlayLoop::init()
 {
-    pipwick::random::seed(11);
     w = std::make_unique<MainWindow>();
+    // After the window: restoring its random-number control reseeds from the clock.
+    pipwick::random::seed(11);
     w->Form_Load();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));

@@ -30,14 +30,6 @@ namespace {
 
 constexpr double kStageTwips = 4500; // 300 pixels
 
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
-    return button;
-}
-
 // The range is wider than the control takes, so its clamping can be seen.
 QSpinBox* makeSpin(int low, int high, const QString& name, QWidget* parent)
 {
@@ -174,10 +166,10 @@ QWidget* makeBusyLightsPage(StatusLine* status)
     addRow(QStringLiteral("LightDisplay&Mode:"), mode);
 
     auto* methods = new QHBoxLayout;
-    auto* start = makeButton(QStringLiteral("&Start"), QStringLiteral("cmdStart"), propsBox);
-    auto* pause = makeButton(QStringLiteral("&Pause"), QStringLiteral("cmdPause"), propsBox);
-    auto* stop = makeButton(QStringLiteral("St&op"), QStringLiteral("cmdStop"), propsBox);
-    auto* step = makeButton(QStringLiteral("One st&ep"), QStringLiteral("cmdStep"), propsBox);
+    auto* start = makeButton(QStringLiteral("&Start"), propsBox, QStringLiteral("cmdStart"));
+    auto* pause = makeButton(QStringLiteral("&Pause"), propsBox, QStringLiteral("cmdPause"));
+    auto* stop = makeButton(QStringLiteral("St&op"), propsBox, QStringLiteral("cmdStop"));
+    auto* step = makeButton(QStringLiteral("One st&ep"), propsBox, QStringLiteral("cmdStep"));
     step->setToolTip(QStringLiteral("Runs Timer1_Timer once, as a tick would"));
     for (QPushButton* b : {start, pause, stop, step})
         methods->addWidget(b);
@@ -188,9 +180,9 @@ QWidget* makeBusyLightsPage(StatusLine* status)
     saved->setWordWrap(true);
     saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* persist = new QHBoxLayout;
-    auto* save = makeButton(QStringLiteral("Sa&ve settings"), QStringLiteral("cmdSave"), propsBox);
+    auto* save = makeButton(QStringLiteral("Sa&ve settings"), propsBox, QStringLiteral("cmdSave"));
     auto* restore =
-        makeButton(QStringLiteral("Res&tore settings"), QStringLiteral("cmdRestore"), propsBox);
+        makeButton(QStringLiteral("Res&tore settings"), propsBox, QStringLiteral("cmdRestore"));
     restore->setToolTip(QStringLiteral("Reads the saved settings back through the setters"));
     persist->addWidget(save);
     persist->addWidget(restore);

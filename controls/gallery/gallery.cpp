@@ -1,17 +1,24 @@
 #include "gallery.h"
 
+#include <pipwick/control.h>
 #include <pipwick/enums.h>
 #include <pipwick/palette.h>
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMetaEnum>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <limits>
+#include <memory>
 
 namespace pipwick::gallery {
 
@@ -61,6 +68,75 @@ bool paletteComboIndex(const QComboBox* combo, int* index)
     if (ok)
         *index = value;
     return ok;
+}
+
+QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName)
+{
+    auto* button = new QPushButton(text, parent);
+    if (!objectName.isEmpty())
+        button->setObjectName(objectName);
+    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
+    return button;
+}
+
+QComboBox* addPaletteRow(QFormLayout* form, QWidget* parent, QObject* context, const QString& label,
+                         const QString& name, color_t current, StatusLine* status,
+                         std::function<void(int index)> set, std::function<void()> refresh)
+{
+    QComboBox* combo = makePaletteCombo(parent);
+    combo->setObjectName(QStringLiteral("cbo") + name);
+    combo->setCurrentIndex(int(current));
+    form->addRow(label, combo);
+    auto apply = [=](int index) {
+        const QString what = QStringLiteral("%1 = %2").arg(name).arg(index);
+        if (attempt(status, what, [&] { set(index); }))
+            status->report(what);
+        refresh();
+    };
+    QObject::connect(combo, &QComboBox::activated, context, [=](int row) {
+        combo->lineEdit()->setModified(false); // Enter on a listed colour: applied once
+        apply(combo->itemData(row).toInt());
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, context, [=] {
+        if (!combo->lineEdit()->isModified())
+            return;
+        combo->lineEdit()->setModified(false);
+        int index = 0;
+        if (paletteComboIndex(combo, &index)) {
+            apply(index);
+            if (index >= 0 && index < PaletteSize)
+                combo->setCurrentIndex(index); // its swatch again
+        } else
+            status->fail(QStringLiteral("%1 = %2").arg(name, combo->currentText()),
+                         QStringLiteral("not a palette index (a whole number)"));
+    });
+    return combo;
+}
+
+EventLog makeEventLog(QWidget* parent, Control* control, const QString& objectName)
+{
+    auto* box = new QGroupBox(QStringLiteral("Events"), parent);
+    auto* column = new QVBoxLayout(box);
+    auto* log = new QListWidget(box);
+    log->setObjectName(objectName);
+    auto* clear = makeButton(QStringLiteral("C&lear log"), box, QStringLiteral("cmdClearLog"));
+    column->addWidget(log, 1);
+    column->addWidget(clear);
+    auto counter = std::make_shared<int>(0);
+    auto append = [log, counter](const QString& text) {
+        log->addItem(QStringLiteral("%1. %2").arg(++*counter).arg(text));
+        while (log->count() > 500)
+            delete log->takeItem(0);
+        log->scrollToBottom();
+    };
+    QObject::connect(control, &Control::propertyChanged, log, [=](const QString& name) {
+        append(QStringLiteral("propertyChanged(\"%1\")").arg(name));
+    });
+    QObject::connect(clear, &QPushButton::clicked, log, [=] {
+        log->clear();
+        *counter = 0;
+    });
+    return {box, log, append};
 }
 
 QVariant variantFromText(const QString& text)

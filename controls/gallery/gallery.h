@@ -2,15 +2,26 @@
 // control reports is shown instead of ending the program.
 #pragma once
 
+#include <pipwick/enums.h>
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
 class QTabWidget;
+
+namespace pipwick {
+class Control;
+}
 
 namespace pipwick::gallery {
 
@@ -42,6 +53,29 @@ template <typename Action> bool attempt(StatusLine* status, const QString& what,
 QComboBox* makePaletteCombo(QWidget* parent);
 // The index a palette combo holds, or false when its text is not a number.
 bool paletteComboIndex(const QComboBox* combo, int* index);
+
+// A push button that Enter presses while it has the focus, as in a dialog.
+QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName = {});
+
+// A form row "label" with a palette combo named "cbo" + name that starts at
+// current. A colour picked from the list, or an index typed and confirmed
+// with Enter, goes to set; the outcome lands on the status line, and refresh
+// runs after every try. The connections end with context, the control.
+QComboBox* addPaletteRow(QFormLayout* form, QWidget* parent, QObject* context, const QString& label,
+                         const QString& name, color_t current, StatusLine* status,
+                         std::function<void(int index)> set, std::function<void()> refresh);
+
+// A group box "Events" that lists what a control reports, numbered, the
+// newest last and 500 at most, with a button that clears it. The control's
+// property-changed notification is listed already; a page adds the control's
+// own events through append, with list as their context.
+struct EventLog
+{
+    QGroupBox* box;
+    QListWidget* list;
+    std::function<void(const QString& text)> append;
+};
+EventLog makeEventLog(QWidget* parent, Control* control, const QString& objectName);
 
 // A typed value as a variant: a whole number when it reads as one, else text.
 QVariant variantFromText(const QString& text);

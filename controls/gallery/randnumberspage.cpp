@@ -46,14 +46,6 @@ QSpinBox* makeInteger(int value, const QString& name, QWidget* parent)
                     std::numeric_limits<std::int16_t>::max(), value, name, parent);
 }
 
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
-    return button;
-}
-
 std::int16_t i16(const QSpinBox* spin)
 {
     return static_cast<std::int16_t>(spin->value());
@@ -94,7 +86,7 @@ QWidget* makeRandNumbersPage(StatusLine* status)
     intForm->addRow(QStringLiteral("Lo&w:"), intLow);
     intForm->addRow(QStringLiteral("Hi&gh:"), intHigh);
     intRow->addLayout(intForm);
-    auto* draw = makeButton(QStringLiteral("&Draw"), QStringLiteral("cmdRandInt"), intBox);
+    auto* draw = makeButton(QStringLiteral("&Draw"), intBox, QStringLiteral("cmdRandInt"));
     intRow->addWidget(draw, 0, Qt::AlignTop);
     auto* intResult = new QLabel(QStringLiteral("—"), intBox);
     intResult->setObjectName(QStringLiteral("randIntResult"));
@@ -149,14 +141,14 @@ QWidget* makeRandNumbersPage(StatusLine* status)
 
     auto* buttons = new QGridLayout;
     auto* randArray =
-        makeButton(QStringLiteral("Rand&Array"), QStringLiteral("cmdRandArray"), arrBox);
+        makeButton(QStringLiteral("Rand&Array"), arrBox, QStringLiteral("cmdRandArray"));
     auto* shuffle =
-        makeButton(QStringLiteral("Shu&ffleArray"), QStringLiteral("cmdShuffleArray"), arrBox);
+        makeButton(QStringLiteral("Shu&ffleArray"), arrBox, QStringLiteral("cmdShuffleArray"));
     auto* notIn =
-        makeButton(QStringLiteral("RandNot&InArray"), QStringLiteral("cmdRandNotInArray"), arrBox);
-    auto* factors = makeButton(QStringLiteral("Fa&ctors"), QStringLiteral("cmdFactors"), arrBox);
+        makeButton(QStringLiteral("RandNot&InArray"), arrBox, QStringLiteral("cmdRandNotInArray"));
+    auto* factors = makeButton(QStringLiteral("Fa&ctors"), arrBox, QStringLiteral("cmdFactors"));
     auto* fill =
-        makeButton(QStringLiteral("Fill with &0, 1, 2, …"), QStringLiteral("cmdFill"), arrBox);
+        makeButton(QStringLiteral("Fill with &0, 1, 2, …"), arrBox, QStringLiteral("cmdFill"));
     buttons->addWidget(randArray, 0, 0);
     buttons->addWidget(shuffle, 0, 1);
     buttons->addWidget(notIn, 0, 2);
@@ -173,13 +165,13 @@ QWidget* makeRandNumbersPage(StatusLine* status)
     // The generator all users share.
     auto* genBox = new QGroupBox(QStringLiteral("Shared generator"), page);
     auto* genRow = new QHBoxLayout(genBox);
-    auto* reseed = makeButton(QStringLiteral("&Reseed"), QStringLiteral("cmdReseed"), genBox);
+    auto* reseed = makeButton(QStringLiteral("&Reseed"), genBox, QStringLiteral("cmdReseed"));
     reseed->setToolTip(QStringLiteral("A new sequence from the time of day, as a restore does"));
     auto* seedValue =
         makeSpin(0, std::numeric_limits<int>::max(), 1, QStringLiteral("seedValue"), genBox);
     auto* seedLabel = new QLabel(QStringLiteral("Seed &value:"), genBox);
     seedLabel->setBuddy(seedValue);
-    auto* seed = makeButton(QStringLiteral("S&eed"), QStringLiteral("cmdSeed"), genBox);
+    auto* seed = makeButton(QStringLiteral("S&eed"), genBox, QStringLiteral("cmdSeed"));
     seed->setToolTip(QStringLiteral("The same seed always gives the same draws"));
     genRow->addWidget(reseed);
     genRow->addSpacing(16);

@@ -3,7 +3,6 @@
 #include "gallery.h"
 
 #include <pipwick/ctile.h>
-#include <pipwick/palette.h>
 #include <pipwick/registry.h>
 #include <pipwick/twips.h>
 
@@ -18,8 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace pipwick::gallery {
 
 namespace {
@@ -29,13 +26,6 @@ constexpr double kStageTwips = 4500; // 300 pixels
 QString shown(const QVariant& v)
 {
     return v.isValid() ? v.toString() : QStringLiteral("(empty)");
-}
-
-QPushButton* makeButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
-    return button;
 }
 
 } // namespace
@@ -174,46 +164,17 @@ QWidget* makeTilePage(StatusLine* status)
         });
     }
 
-    auto addColour = [&](const QString& label, const QString& name, color_t current,
-                         void (CTile::*set)(std::int32_t)) {
-        QComboBox* combo = makePaletteCombo(propsBox);
-        combo->setObjectName(QStringLiteral("cbo") + name);
-        combo->setCurrentIndex(int(current));
-        props->addRow(label, combo);
-        auto apply = [=](int index) {
-            const QString what = QStringLiteral("%1 = %2").arg(name).arg(index);
-            if (attempt(status, what, [&] { (tile->*set)(index); }))
-                status->report(what);
-            refresh();
-        };
-        QObject::connect(combo, &QComboBox::activated, tile, [=](int row) {
-            combo->lineEdit()->setModified(false); // Enter on a listed colour: applied once
-            apply(combo->itemData(row).toInt());
-        });
-        QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, tile, [=] {
-            if (!combo->lineEdit()->isModified())
-                return;
-            combo->lineEdit()->setModified(false);
-            int index = 0;
-            if (paletteComboIndex(combo, &index)) {
-                apply(index);
-                if (index >= 0 && index < PaletteSize)
-                    combo->setCurrentIndex(index); // its swatch again
-            } else
-                status->fail(QStringLiteral("%1 = %2").arg(name, combo->currentText()),
-                             QStringLiteral("not a palette index (a whole number)"));
-        });
-    };
-    addColour(QStringLiteral("&FrontColor:"), QStringLiteral("FrontColor"), tile->FrontColor(),
-              &CTile::setFrontColor);
-    addColour(QStringLiteral("Bac&kColor:"), QStringLiteral("BackColor"), tile->BackColor(),
-              &CTile::setBackColor);
+    addPaletteRow(
+        props, propsBox, tile, QStringLiteral("&FrontColor:"), QStringLiteral("FrontColor"),
+        tile->FrontColor(), status, [tile](int index) { tile->setFrontColor(index); }, refresh);
+    addPaletteRow(
+        props, propsBox, tile, QStringLiteral("Bac&kColor:"), QStringLiteral("BackColor"),
+        tile->BackColor(), status, [tile](int index) { tile->setBackColor(index); }, refresh);
 
     auto* methods = new QHBoxLayout;
-    auto* drawEquation = makeButton(QStringLiteral("Draw &equation"), propsBox);
-    drawEquation->setObjectName(QStringLiteral("cmdDrawEquation"));
-    auto* flash = makeButton(QStringLiteral("Fl&ash"), propsBox);
-    flash->setObjectName(QStringLiteral("cmdFlash"));
+    auto* drawEquation =
+        makeButton(QStringLiteral("Draw &equation"), propsBox, QStringLiteral("cmdDrawEquation"));
+    auto* flash = makeButton(QStringLiteral("Fl&ash"), propsBox, QStringLiteral("cmdFlash"));
     methods->addWidget(drawEquation);
     methods->addWidget(flash);
     methods->addStretch(1);
@@ -231,34 +192,13 @@ QWidget* makeTilePage(StatusLine* status)
     });
 
     // What the tile reports: its event and its property-changed notification.
-    auto* logBox = new QGroupBox(QStringLiteral("Events"), page);
-    auto* logColumn = new QVBoxLayout(logBox);
-    auto* log = new QListWidget(logBox);
-    log->setObjectName(QStringLiteral("clickLog"));
-    auto* clear = makeButton(QStringLiteral("C&lear log"), logBox);
-    clear->setObjectName(QStringLiteral("cmdClearLog"));
-    logColumn->addWidget(log, 1);
-    logColumn->addWidget(clear);
-    auto counter = std::make_shared<int>(0);
-    auto append = [log, counter](const QString& text) {
-        log->addItem(QStringLiteral("%1. %2").arg(++*counter).arg(text));
-        while (log->count() > 500)
-            delete log->takeItem(0);
-        log->scrollToBottom();
-    };
-    QObject::connect(tile, &CTile::CTileClicked, log,
-                     [=] { append(QStringLiteral("CTileClicked")); });
-    QObject::connect(tile, &Control::propertyChanged, log, [=](const QString& name) {
-        append(QStringLiteral("propertyChanged(\"%1\")").arg(name));
-    });
-    QObject::connect(clear, &QPushButton::clicked, log, [=] {
-        log->clear();
-        *counter = 0;
-    });
+    const EventLog log = makeEventLog(page, tile, QStringLiteral("clickLog"));
+    QObject::connect(tile, &CTile::CTileClicked, log.list,
+                     [append = log.append] { append(QStringLiteral("CTileClicked")); });
 
     columns->addWidget(tileBox);
     columns->addWidget(propsBox, 1);
-    columns->addWidget(logBox, 1);
+    columns->addWidget(log.box, 1);
     refresh();
     return page;
 }

@@ -2,7 +2,6 @@
 // a way to answer the alarm by changing e_time, and a log of its events.
 #include "gallery.h"
 
-#include <pipwick/palette.h>
 #include <pipwick/registry.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
@@ -12,13 +11,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -38,14 +37,6 @@ QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* p
     spin->setAccelerated(true);
     spin->setKeyboardTracking(false); // typed digits are assigned once, on Enter or leaving
     return spin;
-}
-
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
-    return button;
 }
 
 } // namespace
@@ -126,16 +117,20 @@ QWidget* makeTimerAlarmPage(StatusLine* status)
     startTime->setToolTip(QStringLiteral("Where a count-down starts; shown at once"));
     props->addRow(QStringLiteral("Sta&rtTime:"), startTime);
 
-    QComboBox* colour = makePaletteCombo(propsBox);
-    colour->setObjectName(QStringLiteral("cboTimerBackColor"));
-    colour->setCurrentIndex(int(alarm->TimerBackColor()));
-    props->addRow(QStringLiteral("TimerBack&Color:"), colour);
+    // The read-back that a colour change refreshes is made further down, so
+    // that it keeps its place in the focus order; the refresh is filled in there.
+    auto refreshAfterColour = std::make_shared<std::function<void()>>();
+    addPaletteRow(
+        props, propsBox, alarm, QStringLiteral("TimerBack&Color:"),
+        QStringLiteral("TimerBackColor"), alarm->TimerBackColor(), status,
+        [alarm](int index) { alarm->setTimerBackColor(std::int32_t{index}); },
+        [refreshAfterColour] { (*refreshAfterColour)(); });
 
     auto* methods = new QHBoxLayout;
-    auto* start = makeButton(QStringLiteral("&Start"), QStringLiteral("cmdStartTimer"), propsBox);
-    auto* pause = makeButton(QStringLiteral("&Pause"), QStringLiteral("cmdPauseTimer"), propsBox);
-    auto* stop = makeButton(QStringLiteral("St&op"), QStringLiteral("cmdStopTimer"), propsBox);
-    auto* tick = makeButton(QStringLiteral("T&ick now"), QStringLiteral("cmdTick"), propsBox);
+    auto* start = makeButton(QStringLiteral("&Start"), propsBox, QStringLiteral("cmdStartTimer"));
+    auto* pause = makeButton(QStringLiteral("&Pause"), propsBox, QStringLiteral("cmdPauseTimer"));
+    auto* stop = makeButton(QStringLiteral("St&op"), propsBox, QStringLiteral("cmdStopTimer"));
+    auto* tick = makeButton(QStringLiteral("T&ick now"), propsBox, QStringLiteral("cmdTick"));
     tick->setToolTip(QStringLiteral("One second's tick at once, without waiting for it"));
     for (QPushButton* b : {start, pause, stop, tick})
         methods->addWidget(b);
@@ -194,27 +189,7 @@ QWidget* makeTimerAlarmPage(StatusLine* status)
     assignOnEnter(startTime, QStringLiteral("StartTime"),
                   [alarm](int v) { alarm->setStartTime(v); });
 
-    auto applyColour = [=](int index) {
-        run(QStringLiteral("TimerBackColor = %1").arg(index),
-            [&] { alarm->setTimerBackColor(std::int32_t{index}); });
-    };
-    QObject::connect(colour, &QComboBox::activated, alarm, [=](int row) {
-        colour->lineEdit()->setModified(false); // Enter on a listed colour: applied once
-        applyColour(colour->itemData(row).toInt());
-    });
-    QObject::connect(colour->lineEdit(), &QLineEdit::editingFinished, alarm, [=] {
-        if (!colour->lineEdit()->isModified())
-            return;
-        colour->lineEdit()->setModified(false);
-        int index = 0;
-        if (paletteComboIndex(colour, &index)) {
-            applyColour(index);
-            if (index >= 0 && index < PaletteSize)
-                colour->setCurrentIndex(index); // its swatch again
-        } else
-            status->fail(QStringLiteral("TimerBackColor = %1").arg(colour->currentText()),
-                         QStringLiteral("not a palette index (a whole number)"));
-    });
+    *refreshAfterColour = refresh;
 
     QObject::connect(start, &QPushButton::clicked, alarm,
                      [=] { run(QStringLiteral("StartTimer"), [&] { alarm->StartTimer(); }); });
@@ -226,23 +201,11 @@ QWidget* makeTimerAlarmPage(StatusLine* status)
                      [=] { run(QStringLiteral("Timer1_Timer"), [&] { alarm->Timer1_Timer(); }); });
 
     // What the control reports: its alarm and its property-changed notification.
-    auto* logBox = new QGroupBox(QStringLiteral("Events"), page);
-    auto* logColumn = new QVBoxLayout(logBox);
-    auto* log = new QListWidget(logBox);
-    log->setObjectName(QStringLiteral("eventLog"));
-    log->setMinimumWidth(240); // a whole "propertyChanged(...)" line without scrolling
-    auto* clear = makeButton(QStringLiteral("C&lear log"), QStringLiteral("cmdClearLog"), logBox);
-    logColumn->addWidget(log, 1);
-    logColumn->addWidget(clear);
-    auto counter = std::make_shared<int>(0);
-    auto append = [log, counter](const QString& text) {
-        log->addItem(QStringLiteral("%1. %2").arg(++*counter).arg(text));
-        while (log->count() > 500)
-            delete log->takeItem(0);
-        log->scrollToBottom();
-    };
+    const EventLog log = makeEventLog(page, alarm, QStringLiteral("eventLog"));
+    log.list->setMinimumWidth(240); // a whole "propertyChanged(...)" line without scrolling
+    const auto append = log.append;
     QObject::connect(
-        alarm, &TimerAlarm::ZephylTimerAlarm, log,
+        alarm, &TimerAlarm::ZephylTimerAlarm, log.list,
         [=](std::int32_t& e_time) {
             QString text = QStringLiteral("ZephylTimerAlarm(e_time = %1)").arg(e_time);
             if (answer->isChecked()) {
@@ -252,17 +215,10 @@ QWidget* makeTimerAlarmPage(StatusLine* status)
             append(text);
         },
         Qt::DirectConnection);
-    QObject::connect(alarm, &Control::propertyChanged, log, [=](const QString& name) {
-        append(QStringLiteral("propertyChanged(\"%1\")").arg(name));
-    });
-    QObject::connect(clear, &QPushButton::clicked, log, [=] {
-        log->clear();
-        *counter = 0;
-    });
 
     columns->addWidget(controlBox);
     columns->addWidget(propsBox, 1);
-    columns->addWidget(logBox, 1);
+    columns->addWidget(log.box, 1);
     refresh();
     return page;
 }

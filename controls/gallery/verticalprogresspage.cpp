@@ -2,7 +2,6 @@
 // properties and methods, the sweep state, and a log of what it reports.
 #include "gallery.h"
 
-#include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/registry.h>
 #include <pipwick/twips.h>
@@ -10,11 +9,9 @@
 
 #include "../verticalprogress/segments.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,14 +26,6 @@ namespace {
 // 60 x 300 pixels: ten segments of 30 pixels each.
 constexpr double kBarWidth = 900;
 constexpr double kBarHeight = 4500;
-
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true); // Enter presses a focused button, as in a dialog
-    return button;
-}
 
 QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* parent)
 {
@@ -129,41 +118,12 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
         refresh();
     });
 
-    using ColourSetter = void (VerticalProgress::*)(std::int32_t);
-    auto addColour = [&](const QString& label, const QString& name, color_t current,
-                         ColourSetter set) {
-        auto* combo = makePaletteCombo(propsBox);
-        combo->setObjectName(QStringLiteral("cbo") + name);
-        combo->setCurrentIndex(int(current));
-        props->addRow(label, combo);
-        auto apply = [=](int index) {
-            const QString what = QStringLiteral("%1 = %2").arg(name).arg(index);
-            if (attempt(status, what, [&] { (bar->*set)(index); }))
-                status->report(what);
-            refresh();
-        };
-        QObject::connect(combo, &QComboBox::activated, bar, [=](int row) {
-            combo->lineEdit()->setModified(false); // Enter on a listed colour: applied once
-            apply(combo->itemData(row).toInt());
-        });
-        QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, bar, [=] {
-            if (!combo->lineEdit()->isModified())
-                return;
-            combo->lineEdit()->setModified(false);
-            int index = 0;
-            if (paletteComboIndex(combo, &index)) {
-                apply(index);
-                if (index >= 0 && index < PaletteSize)
-                    combo->setCurrentIndex(index);
-            } else
-                status->fail(QStringLiteral("%1 = %2").arg(name, combo->currentText()),
-                             QStringLiteral("not a palette index (a whole number)"));
-        });
-    };
-    addColour(QStringLiteral("&ProgressColor:"), QStringLiteral("ProgressColor"),
-              bar->ProgressColor(), &VerticalProgress::setProgressColor);
-    addColour(QStringLiteral("Bac&kColor:"), QStringLiteral("BackColor"), bar->BackColor(),
-              &VerticalProgress::setBackColor);
+    addPaletteRow(
+        props, propsBox, bar, QStringLiteral("&ProgressColor:"), QStringLiteral("ProgressColor"),
+        bar->ProgressColor(), status, [bar](int index) { bar->setProgressColor(index); }, refresh);
+    addPaletteRow(
+        props, propsBox, bar, QStringLiteral("Bac&kColor:"), QStringLiteral("BackColor"),
+        bar->BackColor(), status, [bar](int index) { bar->setBackColor(index); }, refresh);
     right->addWidget(propsBox);
 
     // Methods. The count is the caller's variable: what the call leaves in
@@ -179,9 +139,9 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     countRow->addStretch(1);
     methods->addLayout(countRow);
     auto* buttons = new QHBoxLayout;
-    auto* up = makeButton(QStringLiteral("Move&Up"), QStringLiteral("cmdMoveUp"), methodsBox);
-    auto* down = makeButton(QStringLiteral("Move&Down"), QStringLiteral("cmdMoveDown"), methodsBox);
-    auto* reset = makeButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), methodsBox);
+    auto* up = makeButton(QStringLiteral("Move&Up"), methodsBox, QStringLiteral("cmdMoveUp"));
+    auto* down = makeButton(QStringLiteral("Move&Down"), methodsBox, QStringLiteral("cmdMoveDown"));
+    auto* reset = makeButton(QStringLiteral("&Reset"), methodsBox, QStringLiteral("cmdReset"));
     buttons->addWidget(up);
     buttons->addWidget(down);
     buttons->addWidget(reset);
@@ -220,8 +180,8 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     saved->setWordWrap(true);
     savedColumn->addWidget(saved);
     auto* saveRow = new QHBoxLayout;
-    auto* save = makeButton(QStringLiteral("S&ave"), QStringLiteral("cmdSave"), savedBox);
-    auto* restore = makeButton(QStringLiteral("Rest&ore"), QStringLiteral("cmdRestore"), savedBox);
+    auto* save = makeButton(QStringLiteral("S&ave"), savedBox, QStringLiteral("cmdSave"));
+    auto* restore = makeButton(QStringLiteral("Rest&ore"), savedBox, QStringLiteral("cmdRestore"));
     saveRow->addWidget(save);
     saveRow->addWidget(restore);
     saveRow->addStretch(1);
@@ -252,33 +212,14 @@ QWidget* makeVerticalProgressPage(StatusLine* status)
     });
 
     // What the bar reports back.
-    auto* logBox = new QGroupBox(QStringLiteral("Events"), page);
-    auto* logColumn = new QVBoxLayout(logBox);
-    auto* log = new QListWidget(logBox);
-    log->setObjectName(QStringLiteral("eventLog"));
-    auto* clear = makeButton(QStringLiteral("C&lear log"), QStringLiteral("cmdClearLog"), logBox);
-    logColumn->addWidget(log, 1);
-    logColumn->addWidget(clear);
-    columns->addWidget(logBox, 1);
-
-    auto counter = std::make_shared<int>(0);
-    auto append = [log, counter](const QString& text) {
-        log->addItem(QStringLiteral("%1. %2").arg(++*counter).arg(text));
-        while (log->count() > 500)
-            delete log->takeItem(0);
-        log->scrollToBottom();
-    };
-    QObject::connect(bar, &VerticalProgress::DrawComplete, log, [=](std::int16_t& segment_num) {
-        append(QStringLiteral("DrawComplete(segment_num = %1)").arg(segment_num));
-        refresh();
-    });
-    QObject::connect(bar, &Control::propertyChanged, log, [=](const QString& name) {
-        append(QStringLiteral("propertyChanged(\"%1\")").arg(name));
-    });
-    QObject::connect(clear, &QPushButton::clicked, log, [=] {
-        log->clear();
-        *counter = 0;
-    });
+    const EventLog log = makeEventLog(page, bar, QStringLiteral("eventLog"));
+    columns->addWidget(log.box, 1);
+    const auto append = log.append;
+    QObject::connect(bar, &VerticalProgress::DrawComplete, log.list,
+                     [=](std::int16_t& segment_num) {
+                         append(QStringLiteral("DrawComplete(segment_num = %1)").arg(segment_num));
+                         refresh();
+                     });
 
     refresh();
     return page;

@@ -30,16 +30,6 @@ namespace {
 
 constexpr double kStageTwips = 4500; // 300 pixels
 
-// The range is wider than the control takes, so its clamping can be seen.
-QSpinBox* makeSpin(int low, int high, const QString& name, QWidget* parent)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(low, high);
-    spin->setObjectName(name);
-    spin->setKeyboardTracking(false); // typing "12" must not first set 1
-    return spin;
-}
-
 // A combo of numbered choices (palette indices, patterns) that reports the
 // number a person picked from the list, or typed and confirmed with Enter.
 void onNumberChosen(QComboBox* combo, QObject* context, StatusLine* status, const QString& name,
@@ -127,12 +117,13 @@ QWidget* makeBusyLightsPage(StatusLine* status)
     // Properties and methods.
     auto* propsBox = new QGroupBox(QStringLiteral("Properties and methods"), page);
     auto* props = new QFormLayout(propsBox);
-    auto* rows = makeSpin(-2, 12, QStringLiteral("NumRows"), propsBox);
+    // Wider than the control takes, so its clamping can be seen.
+    auto* rows = makeSpin(-2, 12, 0, QStringLiteral("NumRows"), propsBox);
     rows->setToolTip(QStringLiteral("1 to 10; the control clamps anything else"));
-    auto* cols = makeSpin(-2, 12, QStringLiteral("NumColumns"), propsBox);
+    auto* cols = makeSpin(-2, 12, 0, QStringLiteral("NumColumns"), propsBox);
     cols->setToolTip(rows->toolTip());
     auto* delay = makeSpin(std::numeric_limits<std::int16_t>::min(),
-                           std::numeric_limits<std::int16_t>::max(), QStringLiteral("DelayTime"),
+                           std::numeric_limits<std::int16_t>::max(), 0, QStringLiteral("DelayTime"),
                            propsBox);
     delay->setSuffix(QStringLiteral(" ms"));
     delay->setSingleStep(50);

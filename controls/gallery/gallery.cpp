@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -68,6 +69,17 @@ bool paletteComboIndex(const QComboBox* combo, int* index)
     if (ok)
         *index = value;
     return ok;
+}
+
+QSpinBox* makeSpin(int low, int high, int value, const QString& objectName, QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(low, high);
+    spin->setValue(value);
+    spin->setObjectName(objectName);
+    spin->setAccelerated(true);
+    spin->setKeyboardTracking(false);
+    return spin;
 }
 
 QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName)

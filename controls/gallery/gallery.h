@@ -13,6 +13,7 @@
 #include <utility>
 
 class QComboBox;
+class QSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QListWidget;
@@ -56,6 +57,9 @@ bool paletteComboIndex(const QComboBox* combo, int* index);
 
 // A push button that Enter presses while it has the focus, as in a dialog.
 QPushButton* makeButton(const QString& text, QWidget* parent, const QString& objectName = {});
+// A number field that assigns typed digits once, on Enter or on leaving it,
+// so typing "12" never first assigns 1.
+QSpinBox* makeSpin(int low, int high, int value, const QString& objectName, QWidget* parent);
 
 // A form row "label" with a palette combo named "cbo" + name that starts at
 // current. A colour picked from the list, or an index typed and confirmed

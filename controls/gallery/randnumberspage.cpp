@@ -30,16 +30,6 @@ namespace {
 // request well under a second.
 constexpr int kMaxArray = 1000;
 
-QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* parent)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(low, high);
-    spin->setValue(value);
-    spin->setObjectName(name);
-    spin->setAccelerated(true);
-    return spin;
-}
-
 QSpinBox* makeInteger(int value, const QString& name, QWidget* parent)
 {
     return makeSpin(std::numeric_limits<std::int16_t>::min(),

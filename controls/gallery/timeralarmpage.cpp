@@ -28,17 +28,6 @@ namespace {
 constexpr double kStageWidth = 4500;  // 300 pixels
 constexpr double kStageHeight = 1800; // 120 pixels
 
-QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* parent)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(low, high);
-    spin->setValue(value);
-    spin->setObjectName(name);
-    spin->setAccelerated(true);
-    spin->setKeyboardTracking(false); // typed digits are assigned once, on Enter or leaving
-    return spin;
-}
-
 } // namespace
 
 QWidget* makeTimerAlarmPage(StatusLine* status)

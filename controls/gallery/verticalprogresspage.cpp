@@ -27,15 +27,6 @@ namespace {
 constexpr double kBarWidth = 900;
 constexpr double kBarHeight = 4500;
 
-QSpinBox* makeSpin(int low, int high, int value, const QString& name, QWidget* parent)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(low, high);
-    spin->setValue(value);
-    spin->setObjectName(name);
-    return spin;
-}
-
 } // namespace
 
 QWidget* makeVerticalProgressPage(StatusLine* status)

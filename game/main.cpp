@@ -1,4 +1,3 @@
-#include <game/aboutdialog.h>
 #include <game/commandline.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>

@@ -2,10 +2,11 @@
 # missing, configures, builds, then plays or tests.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench clean
+.PHONY: all deps configure build run gallery test bench package clean
 
 all: build
 
@@ -35,5 +36,16 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@if [ -x bench/run ]; then BENCH_DIR=$(BENCH_DIR) bench/run; else echo "no benchmarks yet"; fi
 
+# The Debian packages of the committed tree, built from a clean copy of it in
+# $(PACKAGE_DIR) (where the .deb files land), then checked with lintian.
+package:
+	./scripts/install-deps --package
+	@git diff --quiet HEAD -- || echo "make package: uncommitted changes are left out" >&2
+	rm -rf $(PACKAGE_DIR)
+	mkdir -p $(PACKAGE_DIR)/source
+	git archive HEAD | tar -x -C $(PACKAGE_DIR)/source
+	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	lintian --fail-on error,warning $(PACKAGE_DIR)/*.changes
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(PACKAGE_DIR)

@@ -1,10 +1,9 @@
-#include <game/aboutdialog.h>
+#include <game/commandline.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFont>
 #include <QIcon>
 #include <QTimer>
@@ -12,27 +11,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallyhop"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyhop"));
-    QApplication::setApplicationVersion(tallyhop::versionLine());
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("An arithmetic-drill game."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption helpFile(
-        QStringLiteral("help-file"),
-        QStringLiteral("Read the directions (Help, Directions) from <path>."), QStringLiteral("path"),
-        tallyhop::defaultHelpFilePath());
-    parser.addOption(helpFile);
-    parser.addOption(QCommandLineOption(QStringLiteral("no-splash"),
-                                        QStringLiteral("Start without the splash window.")));
-    const QCommandLineOption quitAfterStart(
-        QStringLiteral("quit-after-start"),
-        QStringLiteral("End the program as soon as the first game is dealt."));
-    parser.addOption(quitAfterStart);
-    parser.process(app);
-    tallyhop::setHelpFilePath(parser.value(helpFile));
+    tallyhop::setApplicationIdentity();
+    tallyhop::CommandLine commandLine;
+    commandLine.process(app);
+    const tallyhop::CommandLineOptions options = commandLine.options();
+    tallyhop::setHelpFilePath(options.helpFile);
+    if (options.mute)
+        tallyhop::SoundPlayer::instance().setMuted(true);
 
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
@@ -48,7 +33,7 @@ int main(int argc, char* argv[])
     tallyhop::MainWindow window;
     window.Form_Load();
     // Start-up benchmarks measure the way to a dealt, waiting game and stop there.
-    if (parser.isSet(quitAfterStart))
+    if (options.quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -47,10 +47,8 @@ if(BUILD_TESTING)
                     LIBS tallyhop_media)
 endif()
 
-# Desktop integration for installs: the menu entry, its icon in every size and the
-# help page.
-install(FILES "${TALLYHOP_MEDIA_DIR}/icons/tallyhop.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# For installs: the icon in every size (desktop.cmake adds the scalable one) and
+# the help page.
 foreach(_size 16 32 48 64 128 256)
   install(FILES "${TALLYHOP_MEDIA_DIR}/icons/tallyhop-${_size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Generates Tallyhop's sounds, ball pictures, icons and desktop entry.
+"""Generates Tallyhop's sounds, ball pictures and PNG icons.
 
-The help page, help/directions.html, is written by hand and not generated.
+The help page, help/directions.html, the scalable icon, icons/tallyhop.svg, and the
+desktop files are written by hand and not generated.
 
 Standard library only, fixed seed: running it again gives the same files, so the
 generated files are committed next to it. `--check` compares instead of writing.
@@ -299,23 +300,6 @@ def icon_layers(size):
     return layers
 
 
-# ---------------------------------------------------------------- text files
-
-DESKTOP = """[Desktop Entry]
-Type=Application
-Name=Tallyhop
-GenericName=Arithmetic Drill
-Comment=Answer the equation before the ball gets there
-Exec=tallyhop
-Icon=tallyhop
-Terminal=false
-Categories=Game;Education;KidsGame;
-Keywords=math;arithmetic;addition;subtraction;multiplication;division;
-"""
-
-
-
-
 # ---------------------------------------------------------------- driver
 
 def build(out):
@@ -346,9 +330,6 @@ def build(out):
         ss = 8 if size <= 32 else 5 if size <= 64 else 3
         with open(path("icons/tallyhop-%d.png" % size), "wb") as f:
             f.write(png_bytes(size, size, render(size, icon_layers(size), ss)))
-
-    with open(path("icons/tallyhop.desktop"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(DESKTOP)
     return written
 
 

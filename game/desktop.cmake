@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# How an installed Tallyhop meets the desktop: its menu entry, software-centre
+# metainfo, scalable icon and manual page, with the validators of each format.
+# Included from game/CMakeLists.txt.
+include(GNUInstallDirs)
+
+# The program announces this id (QGuiApplication::desktopFileName) so that docks and
+# Wayland compositors can match its windows to the entry; the metainfo names the
+# same id.
+set(TALLYHOP_DESKTOP_ID "org.tallyhop.Tallyhop")
+set(_tallyhop_desktop_dir "${CMAKE_CURRENT_LIST_DIR}/resources/desktop")
+set(TALLYHOP_DESKTOP_FILE "${_tallyhop_desktop_dir}/${TALLYHOP_DESKTOP_ID}.desktop")
+set(_tallyhop_metainfo_file "${_tallyhop_desktop_dir}/${TALLYHOP_DESKTOP_ID}.metainfo.xml")
+
+# The newest release of the metainfo dates the manual page, so a release is
+# written down in one place.
+file(STRINGS "${_tallyhop_metainfo_file}" _tallyhop_release LIMIT_COUNT 1
+     REGEX "<release version=\"[^\"]+\" date=\"[0-9-]+\"")
+if(NOT _tallyhop_release MATCHES "date=\"([0-9-]+)\"")
+  message(FATAL_ERROR "${_tallyhop_metainfo_file} names no dated release")
+endif()
+set(TALLYHOP_RELEASE_DATE "${CMAKE_MATCH_1}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_tallyhop_metainfo_file}")
+
+cmake_path(ABSOLUTE_PATH TALLYHOP_HELP_INSTALL_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+           OUTPUT_VARIABLE TALLYHOP_HELP_FULL_PATH)
+string(APPEND TALLYHOP_HELP_FULL_PATH "/directions.html")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/resources/man/tallyhop.6.in"
+               "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6" @ONLY)
+
+install(FILES "${TALLYHOP_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${_tallyhop_metainfo_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/resources/icons/tallyhop.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
+if(BUILD_TESTING)
+  # The validators are named, not looked for: on a machine without them the
+  # checks fail instead of vanishing (scripts/install-deps brings them).
+  add_test(NAME desktop_entry_valid
+           COMMAND desktop-file-validate "${TALLYHOP_DESKTOP_FILE}")
+  add_test(NAME metainfo_valid
+           COMMAND appstreamcli validate --no-net "${_tallyhop_metainfo_file}")
+  # groff reports mistakes as warnings and still succeeds; any output is a fault.
+  add_test(NAME manual_page_clean
+           COMMAND groff -man -ww -z -Tutf8 "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6")
+  set_tests_properties(manual_page_clean PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+  # Hints, such as a second main category, are printed but do not fail the tool.
+  set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+  # A version bump must reach the release notes the packages and software centres show.
+  add_test(NAME release_notes_current
+           COMMAND "${CMAKE_COMMAND}" -DVERSION=${PROJECT_VERSION}
+                   "-DMETAINFO=${_tallyhop_metainfo_file}"
+                   "-DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog"
+                   -P "${CMAKE_CURRENT_LIST_DIR}/releasecheck.cmake")
+endif()

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <game/commandline.h>
+#include <game/helpwindow.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+using tallyhop::CommandLine;
+using tallyhop::CommandLineOptions;
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void optionsAreReadFromTheCommandLine_data();
+    void optionsAreReadFromTheCommandLine();
+    void unusableCommandLinesAreRefusedWithTheirReason_data();
+    void unusableCommandLinesAreRefusedWithTheirReason();
+    void testOnlyOptionsAreLeftOutOfTheHelp();
+    void desktopFileNameIsTheInstalledEntrysName();
+    void programAnswersVersionHelpAndBadArgumentsBeforeStarting_data();
+    void programAnswersVersionHelpAndBadArgumentsBeforeStarting();
+};
+
+void TestCommandLine::optionsAreReadFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<bool>("noSplash");
+    QTest::addColumn<bool>("mute");
+    QTest::addColumn<bool>("quitAfterStart");
+
+    const QString installed = tallyhop::defaultHelpFilePath();
+    QTest::newRow("none") << QStringList{} << installed << false << false << false;
+    QTest::newRow("mute") << QStringList{QStringLiteral("--mute")} << installed << false << true
+                          << false;
+    QTest::newRow("no splash") << QStringList{QStringLiteral("--no-splash")} << installed << true
+                               << false << false;
+    QTest::newRow("hidden option still works")
+        << QStringList{QStringLiteral("--quit-after-start")} << installed << false << false << true;
+    QTest::newRow("help file, separate value")
+        << QStringList{QStringLiteral("--help-file"), QStringLiteral("/tmp/page.html")}
+        << QStringLiteral("/tmp/page.html") << false << false << false;
+    QTest::newRow("help file, joined value and more")
+        << QStringList{QStringLiteral("--help-file=page.html"), QStringLiteral("--mute"),
+                       QStringLiteral("--no-splash")}
+        << QStringLiteral("page.html") << true << true << false;
+}
+
+void TestCommandLine::optionsAreReadFromTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    CommandLine commandLine;
+    QVERIFY2(commandLine.parse(QStringList{QStringLiteral("tallyhop")} + arguments),
+             qPrintable(commandLine.errorText()));
+    const CommandLineOptions options = commandLine.options();
+    QTEST(options.helpFile, "helpFile");
+    QTEST(options.noSplash, "noSplash");
+    QTEST(options.mute, "mute");
+    QTEST(options.quitAfterStart, "quitAfterStart");
+}
+
+void TestCommandLine::unusableCommandLinesAreRefusedWithTheirReason_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a file name")
+        << QStringList{QStringLiteral("scores.top")}
+        << QStringLiteral("Unexpected argument 'scores.top': Tallyhop takes options only (see --help).");
+    QTest::newRow("the first of several, after an option")
+        << QStringList{QStringLiteral("--mute"), QStringLiteral("one"), QStringLiteral("two")}
+        << QStringLiteral("Unexpected argument 'one': Tallyhop takes options only (see --help).");
+    QTest::newRow("after the end of options")
+        << QStringList{QStringLiteral("--"), QStringLiteral("--mute")}
+        << QStringLiteral("Unexpected argument '--mute': Tallyhop takes options only (see --help).");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--fast")} << QStringLiteral("Unknown option 'fast'.");
+    QTest::newRow("help file without its path")
+        << QStringList{QStringLiteral("--help-file")}
+        << QStringLiteral("Missing value after '--help-file'.");
+}
+
+void TestCommandLine::unusableCommandLinesAreRefusedWithTheirReason()
+{
+    QFETCH(QStringList, arguments);
+    CommandLine commandLine;
+    QVERIFY(!commandLine.parse(QStringList{QStringLiteral("tallyhop")} + arguments));
+    QTEST(commandLine.errorText(), "error");
+}
+
+void TestCommandLine::testOnlyOptionsAreLeftOutOfTheHelp()
+{
+    const QString help = CommandLine().helpText();
+    QVERIFY2(!help.contains(QLatin1String("quit-after-start")), qPrintable(help));
+    for (const char* option : {"--help-file <path>", "--no-splash", "--mute", "--version"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+}
+
+void TestCommandLine::desktopFileNameIsTheInstalledEntrysName()
+{
+    tallyhop::setApplicationIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+             QFileInfo(QStringLiteral(TALLYHOP_DESKTOP_FILE)).fileName());
+}
+
+void TestCommandLine::programAnswersVersionHelpAndBadArgumentsBeforeStarting_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("tallyhop " TALLYHOP_PROJECT_VERSION "\n");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version
+                               << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
+    QTest::newRow("argument") << QStringList{QStringLiteral("--no-splash"), QStringLiteral("game")}
+                              << 1 << QString()
+                              << QStringLiteral("tallyhop: Unexpected argument 'game': Tallyhop "
+                                                "takes options only (see --help).\n");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << 1 << QString()
+                                    << QStringLiteral("tallyhop: Unknown option 'fast'.\n");
+}
+
+void TestCommandLine::programAnswersVersionHelpAndBadArgumentsBeforeStarting()
+{
+    QFETCH(QStringList, arguments);
+    QProcess program;
+    // Were the window to open, the game would wait for a player: the time-out
+    // tells that fault apart.
+    program.start(QStringLiteral(TALLYHOP_EXECUTABLE), arguments);
+    QVERIFY2(program.waitForFinished(20000), "the program did not stop by itself");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QTEST(program.exitCode(), "exitCode");
+    QTEST(QString::fromLocal8Bit(program.readAllStandardOutput()), "out");
+    QTEST(QString::fromLocal8Bit(program.readAllStandardError()), "err");
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,7 +1,9 @@
 #include "safefile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -206,6 +208,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 FileLock::FileLock(const QString& path)
     : m_lock(std::make_unique<QLockFile>(path + QStringLiteral(".lock"))),
+      m_path(path + QStringLiteral(".lock")),
       m_folder(QFileInfo(path).absolutePath())
 {
     m_lock->setStaleLockTime(kStaleLockAge);
@@ -225,9 +228,26 @@ int FileLock::timeout()
 
 bool FileLock::lock()
 {
-    if (m_lock->tryLock(std::chrono::milliseconds(timeout()))) {
-        m_error.clear();
-        return true;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const auto left = std::chrono::milliseconds(std::max<qint64>(0, timeout() - waited.elapsed()));
+        if (m_lock->tryLock(std::min(left, std::chrono::milliseconds(100)))) {
+            m_error.clear();
+            return true;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError || left.count() == 0)
+            break;
+        // A process killed between creating the lock file and writing its
+        // name into it leaves a lock that names nobody, which QLockFile would
+        // only take for stale after kStaleLockAge. Nobody holds it once it is
+        // a moment old; removeStaleLockFile() still refuses a live holder's.
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!m_lock->getLockInfo(&pid, &host, &application) &&
+            QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
+            m_lock->removeStaleLockFile();
     }
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:

@@ -60,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
     QString m_folder;
     QString m_error;
 };

@@ -593,6 +593,36 @@ private Q_SLOTS:
         QCOMPARE(int(hof.RecordCount()), 1); // deleting is the play window's call
     }
 
+    void aPasswordThatCannotBeSavedIsToldAndLeavesNoFile()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        HOF::setLockTimeout(50);
+        QLockFile other(HOF::passwordFilePath() + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        ModalScript& script = answer({[](QWidget* w) {
+                                          auto* first = w->findChild<QLineEdit*>(
+                                              QStringLiteral("txtNewPassword"));
+                                          auto* second = w->findChild<QLineEdit*>(
+                                              QStringLiteral("txtConfirmPassword"));
+                                          QVERIFY(first && second);
+                                          QTest::keyClicks(first, kPassword);
+                                          QTest::keyClicks(second, kPassword);
+                                          QTest::keyClick(second, Qt::Key_Return);
+                                      },
+                                      pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.PromptForPassword();
+        HOF::setLockTimeout(3000);
+
+        QCOMPARE(script.names, (QStringList{QStringLiteral("hofChoosePassword"),
+                                            QStringLiteral("hofPasswordProblem")}));
+        QVERIFY2(script.texts.last().contains(QStringLiteral("could not be saved")),
+                 qPrintable(script.texts.last()));
+        QVERIFY(!QFileInfo::exists(HOF::passwordFilePath()));
+        other.unlock();
+        QCOMPARE(PasswordFile(HOF::passwordFilePath()).state(), PasswordFile::State::NotSet);
+    }
+
     void passwordFileHoldsNeitherClearTextNorPlainHash()
     {
         const QString path = HOF::passwordFilePath();

@@ -84,8 +84,8 @@ private:
     size_t m_at = 0;
 };
 
-template <typename F> auto converted(F convert, const QVariant& value)
-    -> std::optional<decltype(convert(value))>
+template <typename F>
+auto converted(F convert, const QVariant& value) -> std::optional<decltype(convert(value))>
 {
     try {
         return convert(value);
@@ -107,7 +107,8 @@ void checkConversions(const QVariant& value)
     if (whole && *whole >= std::numeric_limits<int16_t>::min() &&
         *whole <= std::numeric_limits<int16_t>::max() && !integer)
         fail("a Long within 16 bits is refused as an Integer");
-    if (value.metaType().id() == QMetaType::Bool && integer != std::optional<int16_t>(value.toBool() ? -1 : 0))
+    if (value.metaType().id() == QMetaType::Bool &&
+        integer != std::optional<int16_t>(value.toBool() ? -1 : 0))
         fail("a Boolean does not read as -1 or 0");
 }
 

@@ -2,11 +2,11 @@
 
 #include "safefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -323,8 +323,8 @@ void RecordStore::apply(QList<Record>& rows, const Change& change)
                                           [&](const Record& r) { return r.score > record.score; });
         const auto notLower = std::count_if(
             rows.cbegin(), rows.cend(), [&](const Record& r) { return r.score >= record.score; });
-        const int place = std::clamp(change.row, static_cast<int>(higher) + 1,
-                                     static_cast<int>(notLower) + 1);
+        const int place =
+            std::clamp(change.row, static_cast<int>(higher) + 1, static_cast<int>(notLower) + 1);
         rows.insert(place - 1, record);
         return;
     }
@@ -418,8 +418,8 @@ bool RecordStore::remove(int row)
     const Record* record = at(row);
     if (!record)
         return true;
-    const int occurrence = static_cast<int>(
-        std::count(m_rows.cbegin(), m_rows.cbegin() + (row - 1), *record));
+    const int occurrence =
+        static_cast<int>(std::count(m_rows.cbegin(), m_rows.cbegin() + (row - 1), *record));
     return change({Change::Kind::Remove, *record, 0, occurrence});
 }
 

@@ -94,8 +94,8 @@ ReadResult readPosix(const QString& path, qint64 maxSize)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
         ::close(fd);
-        result.status = S_ISREG(info.st_mode) ? ReadResult::Status::Failed
-                                              : ReadResult::Status::NotRegular;
+        result.status =
+            S_ISREG(info.st_mode) ? ReadResult::Status::Failed : ReadResult::Status::NotRegular;
         result.error = S_ISREG(info.st_mode) ? systemError(error) : whatItIs(info.st_mode);
         return result;
     }
@@ -195,7 +195,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     const qint64 written = file.write(bytes);
     if (written != bytes.size() || file.error() != QFileDevice::NoError) {
         *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                       : tr("the disk took only part of the file");
+                                                      : tr("the disk took only part of the file");
         file.cancelWriting(); // the destructor then drops the temporary file
         return false;
     }
@@ -208,8 +208,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 FileLock::FileLock(const QString& path)
     : m_lock(std::make_unique<QLockFile>(path + QStringLiteral(".lock"))),
-      m_path(path + QStringLiteral(".lock")),
-      m_folder(QFileInfo(path).absolutePath())
+      m_path(path + QStringLiteral(".lock")), m_folder(QFileInfo(path).absolutePath())
 {
     m_lock->setStaleLockTime(kStaleLockAge);
 }
@@ -231,7 +230,8 @@ bool FileLock::lock()
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const auto left = std::chrono::milliseconds(std::max<qint64>(0, timeout() - waited.elapsed()));
+        const auto left =
+            std::chrono::milliseconds(std::max<qint64>(0, timeout() - waited.elapsed()));
         if (m_lock->tryLock(std::min(left, std::chrono::milliseconds(100)))) {
             m_error.clear();
             return true;

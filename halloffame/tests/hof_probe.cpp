@@ -145,8 +145,7 @@ int commands(HOF& hof)
             // test can kill the process while it is held.
             static QLockFile lock(hof.dataFilePath() + QStringLiteral(".lock"));
             say(lock.tryLock(1000) ? QStringLiteral("held") : QStringLiteral("not held"));
-        }
-        else
+        } else
             say(QStringLiteral("unknown ") + line);
         say(QStringLiteral("done"));
     }

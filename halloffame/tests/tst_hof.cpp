@@ -1,5 +1,5 @@
-#include <halloffame/hof.h>
 #include "passwordfile.h"
+#include <halloffame/hof.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -599,17 +599,17 @@ private Q_SLOTS:
         HOF::setLockTimeout(50);
         QLockFile other(HOF::passwordFilePath() + QStringLiteral(".lock"));
         QVERIFY(other.tryLock(0));
-        ModalScript& script = answer({[](QWidget* w) {
-                                          auto* first = w->findChild<QLineEdit*>(
-                                              QStringLiteral("txtNewPassword"));
-                                          auto* second = w->findChild<QLineEdit*>(
-                                              QStringLiteral("txtConfirmPassword"));
-                                          QVERIFY(first && second);
-                                          QTest::keyClicks(first, kPassword);
-                                          QTest::keyClicks(second, kPassword);
-                                          QTest::keyClick(second, Qt::Key_Return);
-                                      },
-                                      pressKey(Qt::Key_Return)});
+        ModalScript& script =
+            answer({[](QWidget* w) {
+                        auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtNewPassword"));
+                        auto* second =
+                            w->findChild<QLineEdit*>(QStringLiteral("txtConfirmPassword"));
+                        QVERIFY(first && second);
+                        QTest::keyClicks(first, kPassword);
+                        QTest::keyClicks(second, kPassword);
+                        QTest::keyClick(second, Qt::Key_Return);
+                    },
+                    pressKey(Qt::Key_Return)});
         HOF hof;
         hof.PromptForPassword();
         HOF::setLockTimeout(3000);

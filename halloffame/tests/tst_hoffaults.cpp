@@ -33,8 +33,7 @@ constexpr int kAnswerWithin = 10000; // ms; only a hang comes near it
 class Probe
 {
 public:
-    Probe(const QString& dataHome, const QStringList& args = {},
-          std::function<void()> inChild = {})
+    Probe(const QString& dataHome, const QStringList& args = {}, std::function<void()> inChild = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -142,9 +141,9 @@ public:
     {
         QDir().mkpath(where);
         m_mounted = ::geteuid() == 0 &&
-                    run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                  QStringLiteral("-o"), options,
-                                                  QStringLiteral("tmpfs"), where});
+                    run(QStringLiteral("mount"),
+                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                         options, QStringLiteral("tmpfs"), where});
     }
     ~Tmpfs()
     {
@@ -154,8 +153,8 @@ public:
     bool mounted() const { return m_mounted; }
     bool remountReadOnly()
     {
-        return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                             m_where});
+        return run(QStringLiteral("mount"),
+                   {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_where});
     }
 
 private:
@@ -225,7 +224,8 @@ private Q_SLOTS:
         Probe probe(m_home->path());
         QCOMPARE(probe.folder, folder());
         QCOMPARE(probe.run(QStringLiteral("add Ann 12")), QStringList());
-        QCOMPARE(probe.run(QStringLiteral("list")), QStringList{QStringLiteral("row Ann 12 probe 12")});
+        QCOMPARE(probe.run(QStringLiteral("list")),
+                 QStringList{QStringLiteral("row Ann 12 probe 12")});
         QVERIFY(probe.finish());
         QCOMPARE(tableOnDisk()->size(), 1);
     }
@@ -234,12 +234,12 @@ private Q_SLOTS:
     {
         const QString go = QDir(m_home->path()).filePath(QStringLiteral("go"));
         constexpr int kEach = 40;
-        Probe even(m_home->path(), {QStringLiteral("burst"), QStringLiteral("Even"),
-                                    QStringLiteral("100"), QStringLiteral("2"),
-                                    QString::number(kEach), go});
-        Probe odd(m_home->path(), {QStringLiteral("burst"), QStringLiteral("Odd"),
-                                   QStringLiteral("101"), QStringLiteral("2"),
-                                   QString::number(kEach), go});
+        Probe even(m_home->path(),
+                   {QStringLiteral("burst"), QStringLiteral("Even"), QStringLiteral("100"),
+                    QStringLiteral("2"), QString::number(kEach), go});
+        Probe odd(m_home->path(),
+                  {QStringLiteral("burst"), QStringLiteral("Odd"), QStringLiteral("101"),
+                   QStringLiteral("2"), QString::number(kEach), go});
         QCOMPARE(even.nextLine(), QStringLiteral("waiting"));
         QCOMPARE(odd.nextLine(), QStringLiteral("waiting"));
         QFile(go).open(QIODevice::WriteOnly);
@@ -287,9 +287,8 @@ private Q_SLOTS:
             QVERIFY(!rows->isEmpty());
             const int onDisk = rows->first().score;
             QVERIFY2(onDisk == saved || onDisk == saved + 1,
-                     qPrintable(QStringLiteral("file has %1, last save said %2")
-                                    .arg(onDisk)
-                                    .arg(saved)));
+                     qPrintable(
+                         QStringLiteral("file has %1, last save said %2").arg(onDisk).arg(saved)));
             for (int i = 0; i < rows->size(); ++i)
                 QCOMPARE(int(rows->at(i).score), onDisk - i);
             for (const QString& name : strayEntries()) {
@@ -340,7 +339,8 @@ private Q_SLOTS:
 
         const QStringList told = messagesIn(probe.run(QStringLiteral("add Bo 9")));
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")), qPrintable(told.first()));
+        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")),
+                 qPrintable(told.first()));
         QVERIFY2(told.first().contains(QStringLiteral("kept in memory")), qPrintable(told.first()));
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(probe.run(QStringLiteral("list")).size(), 2);
@@ -360,7 +360,8 @@ private Q_SLOTS:
         Probe first(m_home->path());
         const QString longName = QString(16, QChar(0x6f22));
         for (int score : {50, 40, 30})
-            QCOMPARE(first.run(QStringLiteral("add %1 %2").arg(longName).arg(score)), QStringList());
+            QCOMPARE(first.run(QStringLiteral("add %1 %2").arg(longName).arg(score)),
+                     QStringList());
         QVERIFY(first.finish());
         const QByteArray before = bytesOf(table());
         QVERIFY(before.size() > 150);
@@ -370,10 +371,10 @@ private Q_SLOTS:
             const rlimit limit{200, 200};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
-        const QStringList told =
-            messagesIn(limited.run(QStringLiteral("add %1 45").arg(longName)));
+        const QStringList told = messagesIn(limited.run(QStringLiteral("add %1 45").arg(longName)));
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")), qPrintable(told.first()));
+        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")),
+                 qPrintable(told.first()));
         QCOMPARE(bytesOf(table()), before);
         QCOMPARE(strayEntries(), QStringList());
         // Closing is the last try: it fails too, and says so again.
@@ -409,7 +410,8 @@ private Q_SLOTS:
         QCOMPARE(probe.run(QStringLiteral("list")).size(), 1);
         const QStringList told = messagesIn(probe.run(QStringLiteral("add Bo 9")));
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")), qPrintable(told.first()));
+        QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")),
+                 qPrintable(told.first()));
         QCOMPARE(probe.run(QStringLiteral("list")).size(), 2);
         QVERIFY(probe.finish());
         QCOMPARE(bytesOf(path), before);
@@ -419,14 +421,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("told");
-        QTest::newRow("named pipe as the table") << QStringLiteral("fifo")
-                                                 << QStringLiteral("named pipe");
-        QTest::newRow("link to /dev/zero as the table") << QStringLiteral("zero")
-                                                        << QStringLiteral("device");
-        QTest::newRow("a file as the data folder") << QStringLiteral("folderfile")
-                                                   << QStringLiteral("folder");
-        QTest::newRow("named pipe as the password file") << QStringLiteral("passwordfifo")
-                                                         << QStringLiteral("named pipe");
+        QTest::newRow("named pipe as the table")
+            << QStringLiteral("fifo") << QStringLiteral("named pipe");
+        QTest::newRow("link to /dev/zero as the table")
+            << QStringLiteral("zero") << QStringLiteral("device");
+        QTest::newRow("a file as the data folder")
+            << QStringLiteral("folderfile") << QStringLiteral("folder");
+        QTest::newRow("named pipe as the password file")
+            << QStringLiteral("passwordfifo") << QStringLiteral("named pipe");
     }
 
     void oddFilesNeverHoldTheProgramUp()
@@ -439,11 +441,11 @@ private Q_SLOTS:
         else if (kind == QLatin1String("zero"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), table()));
         else if (kind == QLatin1String("passwordfifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder()).filePath(
-                                                    QStringLiteral("hof-password")))
-                                  .constData(),
-                              0600),
-                     0);
+            QCOMPARE(
+                ::mkfifo(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("hof-password")))
+                             .constData(),
+                         0600),
+                0);
         else {
             QVERIFY(QDir(folder()).removeRecursively());
             QFile file(folder());

@@ -328,8 +328,8 @@ private Q_SLOTS:
         QFETCH(bool, loads);
         writeFile(fileWith(row));
         RecordStore store(m_path);
-        QCOMPARE(store.load(), loads ? RecordStore::LoadStatus::Loaded
-                                     : RecordStore::LoadStatus::KeptAside);
+        QCOMPARE(store.load(),
+                 loads ? RecordStore::LoadStatus::Loaded : RecordStore::LoadStatus::KeptAside);
         QCOMPARE(int(store.count()), loads ? 1 : 0);
     }
 

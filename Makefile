@@ -6,7 +6,7 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench package clean
+.PHONY: all deps configure build run gallery test bench package clean test-asan fuzz
 
 all: build
 
@@ -47,5 +47,42 @@ package:
 	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b -j$(JOBS)
 	lintian --fail-on error,warning $(PACKAGE_DIR)/*.changes
 
+# Hardening tools: the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the libFuzzer targets (clang), each in a
+# build folder of its own.
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+# Seconds of fuzzing per target, and events of the monkey test.
+FUZZ_SECONDS ?= 60
+MONKEY_EVENTS ?= 100000
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DPIPWICK_BUILD_DESIGNER_PLUGIN=OFF -DPIPWICK_BUILD_GALLERY=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+fuzz: build
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTALLYHOP_BUILD_FUZZ=ON -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $(SANITIZE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DPIPWICK_BUILD_DESIGNER_PLUGIN=OFF -DPIPWICK_BUILD_GALLERY=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) FUZZ_DIR=$(FUZZ_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run
+	@if [ -x $(BUILD_DIR)/game/tests/tst_monkey ]; then \
+	  echo "monkey test: $(MONKEY_EVENTS) events"; \
+	  runtime=$$(mktemp -d) && chmod 700 $$runtime && \
+	  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$$runtime TALLYHOP_NO_SPLASH=1 \
+	  QT_LOGGING_RULES='qt.multimedia*=false' TALLYHOP_MONKEY_EVENTS=$(MONKEY_EVENTS) \
+	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
+	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -68,7 +68,11 @@ std::int16_t operandValue(const QVariant& operand)
 {
     bool ok = false;
     const double v = operand.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // A numeric text too long for a double reads as an infinity that Qt flags
+    // as no number; it is a number beyond 16 bits all the same.
+    if (std::isinf(v))
+        return v < 0 ? static_cast<std::int16_t>(kMin16) : static_cast<std::int16_t>(kMax16);
+    if (!ok || std::isnan(v))
         return 0;
     return clamp16(static_cast<std::int32_t>(std::clamp(std::nearbyint(v), double{kMin16},
                                                         double{kMax16})));

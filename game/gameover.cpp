@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <vector>
+#include <optional>
 
 namespace tallyhop {
 
@@ -62,14 +62,12 @@ bool MainWindow::TryEnterHallOfFame()
     if (g.WinnerScore < results::LowestFamousScore)
         return false;
 
+    // The Hall of Fame ranks the score against its file as it is now, so a
+    // record another window saved meanwhile is counted too.
+    const std::optional<int16_t> place = HOF->placeFor(g.WinnerScore);
     const int16_t count = HOF->RecordCount();
-    std::vector<int16_t> scores;
-    scores.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
-    for (int16_t row = 1; row <= count; ++row)
-        scores.push_back(operandValue(HOF->GetRecordField(row, 2)));
-
     bool added = false;
-    if (const std::optional<int16_t> place = results::hallOfFamePlace(scores, g.WinnerScore)) {
+    if (place) {
         {
             GetNameDialog dialog(this);
             dialog.exec();
@@ -84,7 +82,7 @@ bool MainWindow::TryEnterHallOfFame()
     }
 
     const int16_t now = HOF->RecordCount();
-    if (now > results::HallOfFameRows)
+    if (now > famery::HOF::MaxRows)
         HOF->RemoveRecord(now);
     return added;
 }

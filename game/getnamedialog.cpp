@@ -5,6 +5,8 @@
 #include <game/globals.h>
 #include <game/results.h>
 
+#include <halloffame/hof.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
@@ -35,8 +37,9 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        using results::MaxNameLength;
-        if (results::codePointCount(input) <= MaxNameLength)
+        using famery::HOF;
+        constexpr int MaxNameLength = HOF::MaxNameLength;
+        if (HOF::codePointCount(input) <= MaxNameLength)
             return Acceptable;
         const qsizetype shorter = std::min(input.size(), m_accepted.size());
         qsizetype prefix = 0;
@@ -51,13 +54,13 @@ public:
         if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
             --suffix;
         const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
-        const qsizetype kept = results::codePointCount(input) - results::codePointCount(inserted);
+        const qsizetype kept = HOF::codePointCount(input) - HOF::codePointCount(inserted);
         if (kept > MaxNameLength) {
-            input = results::leftCodePoints(input, MaxNameLength);
+            input = HOF::leftCodePoints(input, MaxNameLength);
             pos = static_cast<int>(input.size());
             return Acceptable;
         }
-        const QString fitted = results::leftCodePoints(inserted, MaxNameLength - kept);
+        const QString fitted = HOF::leftCodePoints(inserted, MaxNameLength - kept);
         input = input.left(prefix) + fitted + input.right(suffix);
         pos = static_cast<int>(prefix + fitted.size());
         return Acceptable;
@@ -174,13 +177,14 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
 
 void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
 {
+    using famery::HOF;
     const QString text = txtPlayersName->text();
-    if (results::codePointCount(text) >= results::MaxNameLength) {
+    if (HOF::codePointCount(text) >= HOF::MaxNameLength) {
         if (KeyAscii != 8)
             KeyAscii = 0;
         // Only a longer text is written back, so the cursor stays where it is.
-        if (results::codePointCount(text) > results::MaxNameLength)
-            txtPlayersName->setText(results::leftCodePoints(text, results::MaxNameLength));
+        if (HOF::codePointCount(text) > HOF::MaxNameLength)
+            txtPlayersName->setText(HOF::leftCodePoints(text, HOF::MaxNameLength));
         return;
     }
     if (KeyAscii == 13) {

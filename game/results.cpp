@@ -1,4 +1,4 @@
-// The end-of-game texts and the Hall of Fame ranking rule.
+// The end-of-game texts.
 #include <game/results.h>
 
 #include <game/globals.h>
@@ -7,26 +7,6 @@
 #include <QLocale>
 
 namespace tallyhop::results {
-
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return count;
-}
-
-QString leftCodePoints(const QString& text, qsizetype max)
-{
-    qsizetype i = 0;
-    for (qsizetype n = 0; n < max && i < text.size(); ++n, ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return text.left(i);
-}
 
 QString verdictWord(int16_t enteredAnswer, int16_t correctAnswer)
 {
@@ -113,19 +93,6 @@ QString endGameMissText(const GameState& state)
 QString goodGameText(const GameState& state)
 {
     return goodGameText(isTwoPlayerGame(state));
-}
-
-std::optional<int16_t> hallOfFamePlace(std::span<const int16_t> scores, int16_t winnerScore)
-{
-    if (winnerScore < LowestFamousScore)
-        return std::nullopt;
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        if (scores[i] < winnerScore)
-            return static_cast<int16_t>(i + 1);
-    }
-    if (scores.size() < static_cast<std::size_t>(HallOfFameRows))
-        return static_cast<int16_t>(scores.size() + 1);
-    return std::nullopt;
 }
 
 namespace {

@@ -1,12 +1,10 @@
-// The words a finished game is explained in, and where its score would go in
-// the Hall of Fame: plain functions, so both end dialogs say exactly the same.
+// The words a finished game is explained in: plain functions, so both end
+// dialogs say exactly the same.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
-#include <optional>
-#include <span>
 
 class QDateTime;
 class QLocale;
@@ -17,17 +15,9 @@ struct GameState;
 
 namespace results {
 
-// Names at most this long go into the Hall of Fame, counted in code points as
-// the Hall of Fame itself counts them.
-inline constexpr int MaxNameLength = 16;
-// The lowest score that may enter the Hall of Fame, and its number of rows.
+// The lowest score that may enter the Hall of Fame; where it goes, and how
+// long a name may be, are the Hall of Fame's own rules.
 inline constexpr int16_t LowestFamousScore = 6;
-inline constexpr int16_t HallOfFameRows = 5;
-
-// Code points, a surrogate pair counting once, and the text cut to at most max
-// of them without splitting a pair.
-qsizetype codePointCount(QStringView text);
-QString leftCodePoints(const QString& text, qsizetype max);
 
 // "low." when the entered answer is below the right one, else "high.".
 QString verdictWord(int16_t enteredAnswer, int16_t correctAnswer);
@@ -58,12 +48,6 @@ QString missLine(const GameState& state);
 QString canEnterHallText(const GameState& state);
 QString endGameMissText(const GameState& state);
 QString goodGameText(const GameState& state);
-
-// The row (from 1) a new record with winnerScore takes in a table whose scores,
-// in row order, are `scores`: before the first lower score, after every equal
-// one; after the last row while there is room. nullopt when it does not qualify.
-// A place greater than scores.size() means appending.
-std::optional<int16_t> hallOfFamePlace(std::span<const int16_t> scores, int16_t winnerScore);
 
 // "12/8/26 3:07 PM": month, day, two-digit year, hour 1 to 12, two-digit
 // minutes and AM or PM, with the locale's date and time separators.

@@ -1,4 +1,4 @@
-#include <halloffame/dialogs.h>
+#include "dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -48,7 +48,7 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
     prepare(this, QStringLiteral("hofRecords"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* heading = new QLabel(tr("Hall of Fame"), this);
+    auto* heading = new QLabel(tr("Hall Of Fame"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont font = heading->font();
     font.setBold(true);
@@ -58,7 +58,7 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
     layout->addWidget(heading);
 
     if (rows.isEmpty()) {
-        auto* empty = new QLabel(tr("The Hall of Fame is empty."), this);
+        auto* empty = new QLabel(tr("The Hall Of Fame is empty."), this);
         empty->setObjectName(QStringLiteral("lblEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMargin(16);
@@ -105,7 +105,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent)
 {
     prepare(this, QStringLiteral("hofPassword"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(tr("Enter the password to delete the Hall of Fame records:"), this);
+    auto* prompt = new QLabel(tr("Enter the password to delete the Hall Of Fame records:"), this);
     prompt->setObjectName(QStringLiteral("lblPrompt"));
     layout->addWidget(prompt);
     m_password = passwordEdit(QStringLiteral("txtPassword"), this);
@@ -131,7 +131,7 @@ ChoosePasswordDialog::ChoosePasswordDialog(QWidget* parent) : QDialog(parent)
 {
     prepare(this, QStringLiteral("hofChoosePassword"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(tr("No password guards the Hall of Fame yet. Choose one now.\n"
+    auto* prompt = new QLabel(tr("No password guards the Hall Of Fame yet. Choose one now.\n"
                                  "Nothing is deleted this time: choose Delete again and\n"
                                  "enter this password to delete the records."),
                               this);

@@ -2,7 +2,7 @@
 // program's title, so the play window's tests can answer them like its own.
 #pragma once
 
-#include <halloffame/recordstore.h>
+#include "recordstore.h"
 
 #include <QDialog>
 

@@ -1,8 +1,9 @@
 #include <halloffame/hof.h>
 
-#include <halloffame/dialogs.h>
-#include <halloffame/passwordfile.h>
-#include <halloffame/recordstore.h>
+#include "dialogs.h"
+#include "passwordfile.h"
+#include "recordstore.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +32,26 @@ QString shown(const QString& path)
 }
 
 } // namespace
+
+qsizetype HOF::codePointCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
+QString HOF::leftCodePoints(const QString& text, qsizetype max)
+{
+    qsizetype i = 0;
+    for (qsizetype n = 0; n < max && i < text.size(); ++n, ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return text.left(i);
+}
 
 HOF::HOF(QWidget* parent) : QWidget(parent), m_dataFileName(QStringLiteral("tly.top"))
 {
@@ -88,9 +109,19 @@ void HOF::setPasswordIterations(int32_t iterations)
     PasswordFile::setIterations(iterations);
 }
 
+void HOF::setLockTimeout(int32_t milliseconds)
+{
+    detail::FileLock::setTimeout(milliseconds);
+}
+
 QString HOF::errorString() const
 {
     return m_store ? m_store->errorString() : QString();
+}
+
+bool HOF::hasUnsavedChanges() const
+{
+    return m_store && m_store->hasUnsavedChanges();
 }
 
 QWidget* HOF::host() const
@@ -119,32 +150,42 @@ RecordStore& HOF::store() const
 
 void HOF::LoadRecords()
 {
-    if (!m_store)
+    if (!m_store) {
         m_store = std::make_unique<RecordStore>(dataFilePath());
+        PasswordFile(passwordFilePath()).removeLeftovers();
+    }
     switch (m_store->load()) {
     case RecordStore::LoadStatus::Loaded:
     case RecordStore::LoadStatus::NoFile:
-        m_writeFailureShown = false;
         break;
     case RecordStore::LoadStatus::KeptAside:
-        m_writeFailureShown = false;
-        tell(QStringLiteral("hofDamaged"),
-             tr("The Hall of Fame file was damaged, so it has been kept aside as\n%1\n\n"
-                "The Hall of Fame starts empty.")
-                 .arg(shown(m_store->keptAsidePath())));
+        reportKeptAside();
         break;
     case RecordStore::LoadStatus::Blocked:
-        m_writeFailureShown = true; // this message already says nothing will be saved
+        if (m_writeFailureShown)
+            break; // the user already knows this file cannot be used
+        m_writeFailureShown = true;
         tell(QStringLiteral("hofUnreadable"),
-             tr("The Hall of Fame file\n%1\ncannot be used (%2).\n\n"
-                "It has been left as it is, and new records will not be saved.")
+             tr("The Hall Of Fame file\n%1\ncannot be used (%2).\n\n"
+                "It has been left exactly as it is. New records are kept while Tallyhop "
+                "runs, and saved as soon as the file can be used again.")
                  .arg(shown(m_store->filePath()), m_store->errorString()));
         break;
     }
 }
 
-void HOF::reportWrite(bool written)
+void HOF::reportKeptAside()
 {
+    tell(QStringLiteral("hofDamaged"),
+         tr("The Hall Of Fame file was damaged, so it has been kept aside as\n%1\n\n"
+            "The Hall Of Fame starts empty.")
+             .arg(shown(m_store->keptAsidePath())));
+}
+
+void HOF::reportChange(bool written)
+{
+    if (!m_store->keptAsidePath().isEmpty())
+        reportKeptAside();
     if (written) {
         m_writeFailureShown = false;
         return;
@@ -153,14 +194,41 @@ void HOF::reportWrite(bool written)
         return;
     m_writeFailureShown = true;
     tell(QStringLiteral("hofSaveFailed"),
-         tr("The Hall of Fame records could not be saved to\n%1\n(%2).")
+         tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
+            "The file has been left as it was, so nothing saved before is lost. "
+            "The latest change is kept in memory while Tallyhop runs, and saved with "
+            "the next change or when Tallyhop closes.")
              .arg(shown(m_store->filePath()), m_store->errorString()));
 }
 
 void HOF::SaveRecords()
 {
     RecordStore& records = store();
-    reportWrite(records.save());
+    if (!records.hasUnsavedChanges())
+        return; // what another window saved meanwhile is not written over
+    const bool written = records.save();
+    if (!m_store->keptAsidePath().isEmpty())
+        reportKeptAside();
+    if (written) {
+        m_writeFailureShown = false;
+        return;
+    }
+    // The last chance to save what this window changed: said every time,
+    // even when an earlier failure was already told.
+    m_writeFailureShown = true;
+    tell(QStringLiteral("hofSaveFailed"),
+         tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
+            "The file has been left as it was, so nothing saved before is lost, but the "
+            "changes made since the last successful save could not be kept.")
+             .arg(shown(m_store->filePath()), m_store->errorString()));
+}
+
+std::optional<int16_t> HOF::placeFor(int16_t score)
+{
+    // Asked of the file as it is now: another window may have added records
+    // since this one last looked.
+    LoadRecords();
+    return m_store->placeFor(score);
 }
 
 int16_t HOF::RecordCount() const
@@ -188,31 +256,31 @@ QVariant HOF::GetRecordField(int16_t row, int16_t col) const
 void HOF::AddRecord(const QString& name, int16_t score, const QString& date)
 {
     RecordStore& records = store();
-    reportWrite(records.add({name, score, date}));
+    reportChange(records.add({name, score, date}));
 }
 
 void HOF::AddRecord(const QString& name, int16_t score, const QString& date, int16_t row)
 {
     RecordStore& records = store();
-    reportWrite(records.insert({name, score, date}, row));
+    reportChange(records.insert({name, score, date}, row));
 }
 
 void HOF::RemoveRecord(int16_t row)
 {
     RecordStore& records = store();
-    reportWrite(records.remove(row));
+    reportChange(records.remove(row));
 }
 
 void HOF::DeleteAllRecords()
 {
     RecordStore& records = store();
-    reportWrite(records.clear());
+    reportChange(records.clear());
 }
 
 bool HOF::AskPlayAgain()
 {
     QMessageBox box(QMessageBox::Question, kTitle,
-                    tr("Congratulations, your score is in the Hall of Fame!\n\n"
+                    tr("Congratulations, your score is in the Hall Of Fame!\n\n"
                        "Would you like to play again?"),
                     QMessageBox::Yes | QMessageBox::No, host());
     box.setObjectName(QStringLiteral("hofPlayAgain"));
@@ -225,7 +293,8 @@ bool HOF::AskPlayAgain()
 
 void HOF::ShowRecords()
 {
-    detail::RecordsDialog dialog(store().rows(), host());
+    LoadRecords(); // what every window has saved, not just this one
+    detail::RecordsDialog dialog(m_store->rows(), host());
     dialog.exec();
 }
 
@@ -257,7 +326,7 @@ void HOF::PromptForPassword()
     case PasswordFile::State::Damaged:
     case PasswordFile::State::Unreadable:
         tell(QStringLiteral("hofPasswordProblem"),
-             tr("The Hall of Fame password file\n%1\ncannot be used (%2).\n\n"
+             tr("The Hall Of Fame password file\n%1\ncannot be used (%2).\n\n"
                 "To choose a new password, delete that file and choose Delete again.")
                  .arg(shown(file.filePath()), file.errorString()));
         return;

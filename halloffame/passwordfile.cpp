@@ -1,12 +1,14 @@
-#include <halloffame/passwordfile.h>
+#include "passwordfile.h"
 
+#include "safefile.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -85,23 +87,22 @@ QByteArray PasswordFile::deriveKey(const QString& password, const QByteArray& sa
 PasswordFile::State PasswordFile::read(Stored& out)
 {
     m_error.clear();
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink())
+    const detail::ReadResult file = detail::readRegularFile(m_path, kMaxFileSize);
+    switch (file.status) {
+    case detail::ReadResult::Status::Missing:
         return State::NotSet;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    case detail::ReadResult::Status::NotRegular:
+    case detail::ReadResult::Status::Failed:
+        m_error = file.error;
         return State::Unreadable;
+    case detail::ReadResult::Status::TooLarge:
+    case detail::ReadResult::Status::Read:
+        break;
     }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        m_error = file.errorString();
-        return State::Unreadable;
-    }
-
+    const QByteArray& bytes = file.bytes;
     const QList<QByteArray> lines = bytes.split('\n');
-    if (bytes.size() > kMaxFileSize || lines.size() != 3 || lines[0] != kHeader ||
-        !lines[2].isEmpty()) {
+    if (file.status == detail::ReadResult::Status::TooLarge || lines.size() != 3 ||
+        lines[0] != kHeader || !lines[2].isEmpty()) {
         m_error = QStringLiteral("the password file is not in a known form");
         return State::Damaged;
     }
@@ -145,20 +146,38 @@ bool PasswordFile::choose(const QString& password)
                       salt.toBase64() + ' ' + key.toBase64() + '\n';
     wipe(key);
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        wipe(text);
+        m_error = QCoreApplication::translate("famery::HOF", "the folder %1 cannot be made")
+                      .arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text);
+    // Two windows choosing at once must not interleave their files.
+    detail::FileLock lock(m_path);
+    if (!lock.lock()) {
+        wipe(text);
+        m_error = lock.errorString();
+        return false;
+    }
+    QString error;
+    const bool written = detail::writeFileAtomically(
+        m_path, text, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     wipe(text);
-    if (!file.commit()) {
-        m_error = file.errorString();
+    if (!written) {
+        m_error = error;
         return false;
     }
     return true;
+}
+
+void PasswordFile::removeLeftovers()
+{
+    if (!QFileInfo(QFileInfo(m_path).absolutePath()).isDir())
+        return;
+    detail::FileLock lock(m_path);
+    if (lock.lock())
+        detail::removeLeftoverTemporaries(m_path, kHeader);
 }
 
 bool PasswordFile::matches(const QString& password)

@@ -36,6 +36,9 @@ public:
 
     QString errorString() const { return m_error; }
 
+    // Clears away what a save killed half-way left beside the file.
+    void removeLeftovers();
+
     // The work factor for passwords chosen from now on; a stored key keeps the
     // count it was made with. Tests lower it to stay fast.
     static void setIterations(int iterations);

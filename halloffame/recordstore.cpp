@@ -1,10 +1,12 @@
-#include <halloffame/recordstore.h>
+#include "recordstore.h"
 
+#include "safefile.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ namespace {
 
 const QString kHeaderPrefix = QStringLiteral("tallyhop-hall-of-fame ");
 const QString kEndLine = QStringLiteral("end");
+// What every table file, and so every temporary file of a save, begins with.
+const QByteArray kSignature = QByteArrayLiteral("tallyhop-hall-of-fame ");
 
 bool isControl(char16_t u)
 {
@@ -166,8 +170,8 @@ std::optional<Record> parseRow(QStringView line)
     const std::optional<QString> date = unescapeField(fields[2]);
     if (!name || !score || !date)
         return std::nullopt;
-    if (RecordStore::codePointCount(*name) > RecordStore::MaxNameLength ||
-        RecordStore::codePointCount(*date) > RecordStore::MaxDateLength)
+    if (HOF::codePointCount(*name) > RecordStore::MaxNameLength ||
+        HOF::codePointCount(*date) > RecordStore::MaxDateLength)
         return std::nullopt;
     record.name = *name;
     record.score = static_cast<int16_t>(*score);
@@ -178,26 +182,6 @@ std::optional<Record> parseRow(QStringView line)
 } // namespace
 
 RecordStore::RecordStore(QString filePath) : m_path(std::move(filePath)) {}
-
-qsizetype RecordStore::codePointCount(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return count;
-}
-
-QString RecordStore::leftCodePoints(const QString& text, qsizetype max)
-{
-    qsizetype i = 0;
-    for (qsizetype n = 0; n < max && i < text.size(); ++n, ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return text.left(i);
-}
 
 QByteArray RecordStore::serialize(const QList<Record>& rows)
 {
@@ -235,40 +219,72 @@ std::optional<QList<Record>> RecordStore::parse(const QByteArray& bytes)
     return rows;
 }
 
+std::optional<int16_t> RecordStore::placeIn(const QList<Record>& rows, int16_t score)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].score < score)
+            return static_cast<int16_t>(i + 1);
+    }
+    if (rows.size() < MaxRows)
+        return static_cast<int16_t>(rows.size() + 1);
+    return std::nullopt;
+}
+
+RecordStore::LoadStatus RecordStore::read(QList<Record>& rows, bool mayMoveAside)
+{
+    rows.clear();
+    const detail::ReadResult file = detail::readRegularFile(m_path, MaxFileSize);
+    std::optional<QList<Record>> parsed;
+    switch (file.status) {
+    case detail::ReadResult::Status::Missing:
+        return LoadStatus::NoFile;
+    case detail::ReadResult::Status::NotRegular:
+    case detail::ReadResult::Status::Failed:
+        m_error = file.error;
+        return LoadStatus::Blocked;
+    case detail::ReadResult::Status::TooLarge:
+        break; // far too large to be ours: damaged
+    case detail::ReadResult::Status::Read:
+        parsed = parse(file.bytes);
+        break;
+    }
+    if (parsed) {
+        rows = std::move(*parsed);
+        return LoadStatus::Loaded;
+    }
+    if (!mayMoveAside) {
+        // Without the lock another instance may be replacing the file at this
+        // very moment; what looks damaged is left for a later look.
+        m_error = QCoreApplication::translate(
+            "famery::HOF", "it does not read as a Hall Of Fame table and is in use elsewhere");
+        return LoadStatus::Blocked;
+    }
+    return keepAside() ? LoadStatus::KeptAside : LoadStatus::Blocked;
+}
+
 RecordStore::LoadStatus RecordStore::load()
 {
     m_loaded = true;
-    m_blocked = false;
-    m_rows.clear();
     m_error.clear();
     m_keptAside.clear();
 
-    const QFileInfo info(m_path);
-    QDir().mkpath(info.absolutePath());
-    if (!info.exists() && !info.isSymLink())
-        return LoadStatus::NoFile;
-
-    std::optional<QList<Record>> rows; // a file far too large is not read at all
-    if (info.size() <= MaxFileSize) {
-        QFile file(m_path);
-        const bool opened = file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = opened ? file.readAll() : QByteArray();
-        if (!opened || file.error() != QFileDevice::NoError) {
-            m_error = file.errorString();
-            m_blocked = true;
-            return LoadStatus::Blocked;
-        }
-        rows = parse(bytes);
+    // Reading needs no lock (a save replaces the file in one rename), but
+    // moving a damaged file aside and clearing temporary files do: they must
+    // not race another instance's save.
+    std::optional<detail::FileLock> lock;
+    bool locked = false;
+    if (QFileInfo(QFileInfo(m_path).absolutePath()).isDir()) {
+        lock.emplace(m_path);
+        locked = lock->lock();
+        if (locked)
+            detail::removeLeftoverTemporaries(m_path, kSignature);
     }
-    if (rows) {
-        m_rows = std::move(*rows);
-        return LoadStatus::Loaded;
-    }
-    if (!keepAside()) {
-        m_blocked = true;
-        return LoadStatus::Blocked;
-    }
-    return LoadStatus::KeptAside;
+    QList<Record> rows;
+    const LoadStatus status = read(rows, locked);
+    for (const Change& c : std::as_const(m_pending))
+        apply(rows, c);
+    m_rows = std::move(rows);
+    return status;
 }
 
 bool RecordStore::keepAside()
@@ -296,35 +312,86 @@ bool RecordStore::keepAside()
     return false;
 }
 
-bool RecordStore::write()
+void RecordStore::apply(QList<Record>& rows, const Change& change)
 {
-    if (!m_loaded) {
-        m_error = QStringLiteral("the records were not loaded first");
-        return false;
+    switch (change.kind) {
+    case Change::Kind::Insert: {
+        // The rows are descending, so the places that keep them so form one
+        // range: after every higher score and before every lower one.
+        const Record& record = change.record;
+        const auto higher = std::count_if(rows.cbegin(), rows.cend(),
+                                          [&](const Record& r) { return r.score > record.score; });
+        const auto notLower = std::count_if(
+            rows.cbegin(), rows.cend(), [&](const Record& r) { return r.score >= record.score; });
+        const int place =
+            std::clamp(change.row, static_cast<int>(higher) + 1, static_cast<int>(notLower) + 1);
+        rows.insert(place - 1, record);
+        return;
     }
-    if (m_blocked)
-        return false; // m_error still says why the file was left alone
-
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    // QSaveFile writes a temporary file and renames it over the old one, so a
-    // crash leaves either the old table or the new one, never half of either.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
+    case Change::Kind::Remove: {
+        // The record the caller saw at that row, found again in what the file
+        // holds now; gone already (the row past the best five, say), nothing
+        // more happens.
+        int seen = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i] == change.record && seen++ == change.occurrence) {
+                rows.removeAt(i);
+                return;
+            }
+        }
+        return;
     }
-    file.write(serialize(m_rows));
-    if (!file.commit()) {
-        m_error = file.errorString();
-        return false;
+    case Change::Kind::Clear:
+        rows.clear();
+        return;
     }
-    m_error.clear();
-    return true;
 }
 
-bool RecordStore::save()
+bool RecordStore::change(Change c)
 {
-    return write();
+    if (!m_loaded)
+        load();
+    apply(m_rows, c);
+    m_pending.append(std::move(c));
+    return commit();
+}
+
+bool RecordStore::commit()
+{
+    m_keptAside.clear();
+    // Each failure below leaves the caller's view as it is, the change already
+    // made on it, and the file exactly as it was.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_error = QCoreApplication::translate("famery::HOF", "the folder %1 cannot be made")
+                      .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    detail::FileLock lock(m_path);
+    if (!lock.lock()) {
+        m_error = lock.errorString();
+        return false;
+    }
+    QList<Record> rows;
+    if (read(rows, true) == LoadStatus::Blocked)
+        return false;
+
+    const QList<Record> onDisk = rows;
+    for (const Change& c : std::as_const(m_pending))
+        apply(rows, c);
+    m_rows = rows;
+    // A change that leaves the best rows as they are (dropping the row past
+    // them, say) has nothing to write.
+    if (rows.mid(0, MaxRows) != onDisk) {
+        QString error;
+        if (!detail::writeFileAtomically(m_path, serialize(rows), &error)) {
+            m_error = error;
+            return false;
+        }
+    }
+    m_pending.clear();
+    m_error.clear();
+    return true;
 }
 
 const Record* RecordStore::at(int row) const
@@ -336,37 +403,36 @@ const Record* RecordStore::at(int row) const
 
 bool RecordStore::add(Record record)
 {
-    return insert(std::move(record), static_cast<int>(m_rows.size()) + 1);
+    return insert(std::move(record), std::numeric_limits<int>::max());
 }
 
 bool RecordStore::insert(Record record, int row)
 {
-    record.name = leftCodePoints(record.name, MaxNameLength);
-    record.date = leftCodePoints(record.date, MaxDateLength);
-
-    // The rows are descending, so the places that keep them so form one range:
-    // after every higher score and before every lower one.
-    const auto higher = std::count_if(m_rows.cbegin(), m_rows.cend(),
-                                      [&](const Record& r) { return r.score > record.score; });
-    const auto notLower = std::count_if(m_rows.cbegin(), m_rows.cend(),
-                                        [&](const Record& r) { return r.score >= record.score; });
-    const int place = std::clamp(row, static_cast<int>(higher) + 1, static_cast<int>(notLower) + 1);
-    m_rows.insert(place - 1, std::move(record));
-    return write();
+    record.name = HOF::leftCodePoints(record.name, MaxNameLength);
+    record.date = HOF::leftCodePoints(record.date, MaxDateLength);
+    return change({Change::Kind::Insert, std::move(record), row, 0});
 }
 
 bool RecordStore::remove(int row)
 {
-    if (!at(row))
+    const Record* record = at(row);
+    if (!record)
         return true;
-    m_rows.removeAt(row - 1);
-    return write();
+    const int occurrence =
+        static_cast<int>(std::count(m_rows.cbegin(), m_rows.cbegin() + (row - 1), *record));
+    return change({Change::Kind::Remove, *record, 0, occurrence});
 }
 
 bool RecordStore::clear()
 {
-    m_rows.clear();
-    return write();
+    return change({Change::Kind::Clear, {}, 0, 0});
+}
+
+bool RecordStore::save()
+{
+    if (m_pending.isEmpty())
+        return true;
+    return commit();
 }
 
 } // namespace famery

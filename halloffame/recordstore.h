@@ -1,6 +1,9 @@
 // The Hall of Fame table and its data file, without any window, so that the
-// file format and every rule about damaged or unwritable files can be tested.
+// file format and every rule about damaged, odd or unwritable files can be
+// tested.
 #pragma once
+
+#include <halloffame/hof.h>
 
 #include <QList>
 #include <QString>
@@ -22,10 +25,9 @@ struct Record
 class RecordStore
 {
 public:
-    static constexpr int MaxRows = 5;
-    // Counted in code points, so a name in any script gets the same room.
-    static constexpr int MaxNameLength = 16;
-    static constexpr int MaxDateLength = 64;
+    static constexpr int MaxRows = HOF::MaxRows;
+    static constexpr int MaxNameLength = HOF::MaxNameLength;
+    static constexpr int MaxDateLength = HOF::MaxDateLength;
     static constexpr int FormatVersion = 1;
     // A real table is a few hundred bytes; anything far larger is not ours.
     static constexpr qint64 MaxFileSize = 64 * 1024;
@@ -34,36 +36,50 @@ public:
         Loaded,    // the file was read and every field validated
         NoFile,    // nothing saved yet: an empty table
         KeptAside, // the file did not validate and now sits at keptAsidePath()
-        Blocked,   // the file could not be read or moved aside; it is left as it is
-                   // and nothing is written over it until a later load succeeds
+        Blocked,   // the file is not a regular file, could not be read or could
+                   // not be moved aside; it is left exactly as it is
     };
 
     explicit RecordStore(QString filePath);
 
     QString filePath() const { return m_path; }
 
+    // Reads the file afresh; changes that could not be saved yet stay on top
+    // of what it holds. At the same time it clears away the temporary files
+    // of saves that were killed half-way.
     LoadStatus load();
     bool isLoaded() const { return m_loaded; }
 
-    // Every change below writes the file at once; false means the change is in
-    // the table but not on disk, and errorString() says why.
-    bool save();
+    // Each change reads the file again under its lock, makes itself (and any
+    // change an earlier failure left unsaved) on what the file holds now, and
+    // writes the result: a record another instance saved is never written
+    // over. False means the change is only in memory and errorString() says
+    // why; the file is then exactly as it was.
     bool add(Record record);
     // A row outside 1..count()+1 is brought into that range, and then to the
     // nearest place that keeps the scores in descending order, so the file
-    // always stays loadable. Returns the same as save().
+    // always stays loadable.
     bool insert(Record record, int row);
     // A row that does not exist changes nothing and returns true.
     bool remove(int row);
     bool clear();
+    // Writes the changes an earlier failure left unsaved; with none it writes
+    // nothing at all and returns true.
+    bool save();
+    bool hasUnsavedChanges() const { return !m_pending.isEmpty(); }
 
     int16_t count() const { return static_cast<int16_t>(m_rows.size()); }
     // Rows are numbered from 1; nullptr for a row that does not exist.
     const Record* at(int row) const;
     const QList<Record>& rows() const { return m_rows; }
 
+    // See HOF::placeFor; worked out on rows as they are in memory.
+    std::optional<int16_t> placeFor(int16_t score) const { return placeIn(m_rows, score); }
+    static std::optional<int16_t> placeIn(const QList<Record>& rows, int16_t score);
+
     QString errorString() const { return m_error; }
-    // Where the last damaged file was moved; empty unless load() said KeptAside.
+    // Where the last damaged file was moved; empty unless the last load or
+    // change moved one aside.
     QString keptAsidePath() const { return m_keptAside; }
 
     // The file holds the best MaxRows rows; a caller may hold one more for a
@@ -71,20 +87,29 @@ public:
     static QByteArray serialize(const QList<Record>& rows);
     static std::optional<QList<Record>> parse(const QByteArray& bytes);
 
-    static qsizetype codePointCount(QStringView text);
-    // Cuts text to at most max code points, never between a surrogate pair.
-    static QString leftCodePoints(const QString& text, qsizetype max);
-
 private:
-    bool write();
+    struct Change
+    {
+        enum class Kind { Insert, Remove, Clear };
+        Kind kind = Kind::Clear;
+        Record record;
+        int row = 0;        // Insert: the place asked for
+        int occurrence = 0; // Remove: which of the records equal to `record`
+    };
+
+    // What the file holds now; Blocked leaves rows empty and sets m_error.
+    LoadStatus read(QList<Record>& rows, bool mayMoveAside);
     bool keepAside();
+    bool change(Change change);
+    bool commit();
+    static void apply(QList<Record>& rows, const Change& change);
 
     QString m_path;
     QList<Record> m_rows;
+    QList<Change> m_pending;
     QString m_error;
     QString m_keptAside;
     bool m_loaded = false;
-    bool m_blocked = false;
 };
 
 } // namespace famery

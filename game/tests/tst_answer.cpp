@@ -104,6 +104,8 @@ void TestAnswer::tileOperandsReadAsNumbers_data()
     QTest::newRow("empty") << QVariant() << 0;
     QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << 0;
     QTest::newRow("beyond 16 bits") << QVariant(70000) << 32767;
+    QTest::newRow("beyond a double")
+        << QVariant(QStringLiteral("-1") + QString(400, QLatin1Char('0'))) << -32768;
 }
 
 void TestAnswer::tileOperandsReadAsNumbers()

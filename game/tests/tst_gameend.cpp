@@ -1,4 +1,4 @@
-// The end of a game: the texts that explain the miss, the Hall of Fame place,
+// The end of a game: the texts that explain the miss, the date of a record,
 // the name box, and GameOver driving both dialogs on a real play window.
 #include <game/endgamedialog.h>
 #include <game/getnamedialog.h>
@@ -136,8 +136,6 @@ private Q_SLOTS:
     void equationLineJoinsOperandsAndAnswer();
     void dialogTextsFollowTheNumberOfPlayers_data();
     void dialogTextsFollowTheNumberOfPlayers();
-    void hallOfFamePlaceKeepsEqualScoresAhead_data();
-    void hallOfFamePlaceKeepsEqualScoresAhead();
     void dateTextUsesTheLocaleSeparators_data();
     void dateTextUsesTheLocaleSeparators();
 
@@ -268,32 +266,6 @@ void TestGameEnd::dialogTextsFollowTheNumberOfPlayers()
     QCOMPARE(results::goodGameText(twoPlayers), goodGame);
     QCOMPARE(results::canEnterHallText(twoPlayers, winner), canEnterHall);
     QCOMPARE(results::enterNameText(), QStringLiteral("Enter your name, then click OK"));
-}
-
-void TestGameEnd::hallOfFamePlaceKeepsEqualScoresAhead_data()
-{
-    QTest::addColumn<QList<int>>("table");
-    QTest::addColumn<int>("score");
-    QTest::addColumn<int>("place"); // 0: does not qualify
-
-    QTest::newRow("5 never qualifies") << QList<int>{} << 5 << 0;
-    QTest::newRow("6 into an empty table") << QList<int>{} << 6 << 1;
-    QTest::newRow("6 into five 6s") << QList<int>{6, 6, 6, 6, 6} << 6 << 0;
-    QTest::newRow("10 after the equal 10") << QList<int>{12, 10, 9, 8, 7} << 10 << 3;
-    QTest::newRow("13 to the top") << QList<int>{12, 10, 9, 8, 7} << 13 << 1;
-    QTest::newRow("7 appended to four rows") << QList<int>{12, 10, 9, 8} << 7 << 5;
-    QTest::newRow("7 below a full table") << QList<int>{12, 10, 9, 8, 7} << 7 << 0;
-}
-
-void TestGameEnd::hallOfFamePlaceKeepsEqualScoresAhead()
-{
-    QFETCH(QList<int>, table);
-    QFETCH(int, score);
-    QFETCH(int, place);
-    std::vector<int16_t> scores(table.begin(), table.end());
-    const std::optional<int16_t> found =
-        results::hallOfFamePlace(scores, static_cast<int16_t>(score));
-    QCOMPARE(found.value_or(0), place);
 }
 
 void TestGameEnd::dateTextUsesTheLocaleSeparators_data()

@@ -1,5 +1,5 @@
+#include "passwordfile.h"
 #include <halloffame/hof.h>
-#include <halloffame/passwordfile.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using famery::HOF;
 using famery::PasswordFile;
@@ -290,6 +293,101 @@ private Q_SLOTS:
         QCOMPARE(script.names.size(), 1);
     }
 
+    void aSaveFailureSaysTheChangeIsKept()
+    {
+        ModalScript& script = answer({pressKey(Qt::Key_Return), pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        const QString path = hof.dataFilePath();
+        const QByteArray before = fileBytes(path);
+        HOF::setLockTimeout(50);
+        QLockFile other(path + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+
+        hof.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("d"));
+        QVERIFY(hof.hasUnsavedChanges());
+        // Closing is the last chance, so its failure is told again.
+        hof.SaveRecords();
+        HOF::setLockTimeout(3000);
+        QCOMPARE(script.names,
+                 (QStringList{QStringLiteral("hofSaveFailed"), QStringLiteral("hofSaveFailed")}));
+        for (const QString& text : std::as_const(script.texts)) {
+            QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("another Tallyhop window")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("nothing saved before is lost")),
+                     qPrintable(text));
+        }
+        QVERIFY(script.texts.first().contains(QStringLiteral("kept in memory")));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(int(hof.RecordCount()), 2);
+
+        other.unlock();
+        hof.SaveRecords();
+        QVERIFY(!hof.hasUnsavedChanges());
+        HOF later;
+        later.LoadRecords();
+        QCOMPARE(scoresOf(later), (QList<int16_t>{12, 9}));
+    }
+
+    void twoInstancesOnOneFileKeepEveryRecord()
+    {
+        HOF first;
+        HOF second;
+        first.LoadRecords();
+        second.LoadRecords();
+        first.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d1"));
+        const QByteArray saved = fileBytes(first.dataFilePath());
+        second.SaveRecords(); // the idle window closes
+        QCOMPARE(fileBytes(first.dataFilePath()), saved);
+
+        second.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("d2"));
+        QCOMPARE(scoresOf(second), (QList<int16_t>{12, 9}));
+        first.RemoveRecord(1);
+        first.SaveRecords();
+        HOF later;
+        later.LoadRecords();
+        QCOMPARE(scoresOf(later), QList<int16_t>{9});
+    }
+
+    // The qualifying test reads the file, so a window that has been idle does
+    // not promise a place another window has taken meanwhile.
+    void placeForAsksTheFileAsItIsNow()
+    {
+        HOF idle;
+        idle.LoadRecords();
+        idle.AddRecord(QStringLiteral("Ann"), 10, QStringLiteral("d"));
+        QCOMPARE(idle.placeFor(8).value_or(0), 2);
+        {
+            HOF busy;
+            busy.LoadRecords();
+            fill(busy, {20, 19, 18, 17});
+        }
+        QCOMPARE(int(idle.RecordCount()), 1);
+        QCOMPARE(idle.placeFor(8).value_or(0), 0);
+        QCOMPARE(int(idle.RecordCount()), 5);
+        QCOMPARE(idle.placeFor(11).value_or(0), 5);
+    }
+
+    void anOddFileIsToldOnceAndLeftAlone()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ModalScript& script = answer({pressKey(Qt::Key_Return), pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        hof.ShowRecords(); // shows the record kept in memory
+        QCOMPARE(script.names.first(), QStringLiteral("hofUnreadable"));
+        QVERIFY2(script.texts.first().contains(QStringLiteral("named pipe")),
+                 qPrintable(script.texts.first()));
+        QCOMPARE(script.names.size(), 2);
+        QCOMPARE(script.names.last(), QStringLiteral("hofRecords"));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QCOMPARE(int(hof.RecordCount()), 1);
+    }
+
     void datafilenameTakesOnlyAPlainName_data()
     {
         QTest::addColumn<QString>("name");
@@ -349,6 +447,9 @@ private Q_SLOTS:
         HOF hof;
         QCOMPARE(hof.AskPlayAgain(), again);
         QCOMPARE(script.names, QStringList{QStringLiteral("hofPlayAgain")});
+        QCOMPARE(script.texts.first(),
+                 QStringLiteral("Congratulations, your score is in the Hall Of Fame!\n\n"
+                                "Would you like to play again?"));
         QCOMPARE(script.odd, QStringList());
     }
 
@@ -363,6 +464,9 @@ private Q_SLOTS:
             auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblRecords"));
             QVERIFY(table);
             QVERIFY(!w->findChild<QLabel*>(QStringLiteral("lblEmpty")));
+            auto* heading = w->findChild<QLabel*>(QStringLiteral("lblHeading"));
+            QVERIFY(heading);
+            QCOMPARE(heading->text(), QStringLiteral("Hall Of Fame"));
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int c = 0; c < table->columnCount(); ++c)
                     cells << table->item(r, c)->text();
@@ -391,7 +495,7 @@ private Q_SLOTS:
         }});
         hof.ShowRecords();
         QCOMPARE(script.names, QStringList{QStringLiteral("hofRecords")});
-        QCOMPARE(shown, QStringLiteral("The Hall of Fame is empty."));
+        QCOMPARE(shown, QStringLiteral("The Hall Of Fame is empty."));
     }
 
     void firstDeleteAsksToChooseAPasswordAndDeletesNothing()
@@ -487,6 +591,36 @@ private Q_SLOTS:
         QCOMPARE(incorrected, incorrects);
         QVERIFY(!promptStillOpen);
         QCOMPARE(int(hof.RecordCount()), 1); // deleting is the play window's call
+    }
+
+    void aPasswordThatCannotBeSavedIsToldAndLeavesNoFile()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        HOF::setLockTimeout(50);
+        QLockFile other(HOF::passwordFilePath() + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        ModalScript& script =
+            answer({[](QWidget* w) {
+                        auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtNewPassword"));
+                        auto* second =
+                            w->findChild<QLineEdit*>(QStringLiteral("txtConfirmPassword"));
+                        QVERIFY(first && second);
+                        QTest::keyClicks(first, kPassword);
+                        QTest::keyClicks(second, kPassword);
+                        QTest::keyClick(second, Qt::Key_Return);
+                    },
+                    pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.PromptForPassword();
+        HOF::setLockTimeout(3000);
+
+        QCOMPARE(script.names, (QStringList{QStringLiteral("hofChoosePassword"),
+                                            QStringLiteral("hofPasswordProblem")}));
+        QVERIFY2(script.texts.last().contains(QStringLiteral("could not be saved")),
+                 qPrintable(script.texts.last()));
+        QVERIFY(!QFileInfo::exists(HOF::passwordFilePath()));
+        other.unlock();
+        QCOMPARE(PasswordFile(HOF::passwordFilePath()).state(), PasswordFile::State::NotSet);
     }
 
     void passwordFileHoldsNeitherClearTextNorPlainHash()

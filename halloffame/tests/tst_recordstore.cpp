@@ -1,10 +1,15 @@
-#include <halloffame/recordstore.h>
+#include "recordstore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
+using famery::HOF;
 using famery::Record;
 using famery::RecordStore;
 
@@ -84,16 +89,22 @@ private Q_SLOTS:
         m_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(!m_folder.isEmpty());
         QDir(m_folder).removeRecursively();
+        QFile::remove(m_folder);
         m_path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
     }
 
-    void loadCreatesTheFolderAndStartsEmpty()
+    void loadingWritesNothingAndTheFirstSaveMakesTheFolder()
     {
         RecordStore store(m_path);
         QCOMPARE(store.load(), RecordStore::LoadStatus::NoFile);
-        QVERIFY(QFileInfo(m_folder).isDir());
         QCOMPARE(int(store.count()), 0);
         QVERIFY(!store.at(1));
+        QVERIFY(!QFileInfo::exists(m_folder));
+
+        QVERIFY(store.add({QStringLiteral("Ann"), 12, {}}));
+        QVERIFY(QFileInfo(m_folder).isDir());
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
+        QCOMPARE(int(loadedAfresh().size()), 1);
     }
 
     // Pins the on-disk form, which other releases must go on reading.
@@ -121,6 +132,9 @@ private Q_SLOTS:
             << repeated(kCjk, 17) << repeated(kCjk, 16);
         QTest::newRow("16 emoji are 32 UTF-16 units but fit")
             << repeated(kEmoji, 16) << repeated(kEmoji, 16);
+        QTest::newRow("an emoji as the 16th code point stays whole")
+            << repeated(QStringLiteral("a"), 15) + kEmoji + QLatin1Char('b')
+            << repeated(QStringLiteral("a"), 15) + kEmoji;
         QTest::newRow("a 17th emoji goes whole, no half pair left")
             << repeated(kEmoji, 15) + QLatin1Char('x') + kEmoji
             << repeated(kEmoji, 15) + QLatin1Char('x');
@@ -285,13 +299,246 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
     }
 
-    void failedWriteIsReportedAndLeavesNoPartialFile()
+    void boundaryValuesOnLoad_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("loads");
+
+        const auto emoji = [](int n) { return repeated(kEmoji, n).toUtf8(); };
+        QTest::newRow("score 32767") << QByteArray("A\t32767\t\n") << true;
+        QTest::newRow("score 32768") << QByteArray("A\t32768\t\n") << false;
+        QTest::newRow("score -32768") << QByteArray("A\t-32768\t\n") << true;
+        QTest::newRow("score -32769") << QByteArray("A\t-32769\t\n") << false;
+        QTest::newRow("name of 16 emoji") << emoji(16) + "\t1\t\n" << true;
+        QTest::newRow("name of 17 emoji") << emoji(17) + "\t1\t\n" << false;
+        QTest::newRow("date of 64 emoji") << "A\t1\t" + emoji(64) + "\n" << true;
+        QTest::newRow("date of 65 emoji") << "A\t1\t" + emoji(65) + "\n" << false;
+        // C1 controls run from U+0080 to U+009F, with DEL just before them.
+        QTest::newRow("raw U+007E") << QByteArray("A~\t1\t\n") << true;
+        QTest::newRow("raw U+007F") << QByteArray("A\x7f\t1\t\n") << false;
+        QTest::newRow("raw U+0080") << QByteArray("A\xC2\x80\t1\t\n") << false;
+        QTest::newRow("raw U+009F") << QByteArray("A\xC2\x9F\t1\t\n") << false;
+        QTest::newRow("raw U+00A0") << QByteArray("A\xC2\xA0\t1\t\n") << true;
+        QTest::newRow("escaped U+009F") << QByteArray("A\\u009f\t1\t\n") << true;
+    }
+
+    void boundaryValuesOnLoad()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, loads);
+        writeFile(fileWith(row));
+        RecordStore store(m_path);
+        QCOMPARE(store.load(),
+                 loads ? RecordStore::LoadStatus::Loaded : RecordStore::LoadStatus::KeptAside);
+        QCOMPARE(int(store.count()), loads ? 1 : 0);
+    }
+
+    void datesAreCutWholeToTheirLimit()
+    {
+        RecordStore store(m_path);
+        QVERIFY(store.add({QStringLiteral("A"), 1, repeated(kEmoji, 65)}));
+        QVERIFY(store.add({QStringLiteral("B"), 1, repeated(QStringLiteral("d"), 63) + kEmoji}));
+        const QList<Record> expected = {
+            {QStringLiteral("A"), 1, repeated(kEmoji, 64)},
+            {QStringLiteral("B"), 1, repeated(QStringLiteral("d"), 63) + kEmoji}};
+        QCOMPARE(loadedAfresh(), expected);
+    }
+
+    void placeKeepsEqualScoresAhead_data()
+    {
+        QTest::addColumn<QList<int16_t>>("table");
+        QTest::addColumn<int16_t>("score");
+        QTest::addColumn<int>("place"); // 0: does not qualify
+
+        using L = QList<int16_t>;
+        QTest::newRow("into an empty table") << L{} << int16_t(6) << 1;
+        QTest::newRow("equal to five rows") << L{6, 6, 6, 6, 6} << int16_t(6) << 0;
+        QTest::newRow("after the equal one") << L{12, 10, 9, 8, 7} << int16_t(10) << 3;
+        QTest::newRow("to the top") << L{12, 10, 9, 8, 7} << int16_t(13) << 1;
+        QTest::newRow("appended to four rows") << L{12, 10, 9, 8} << int16_t(7) << 5;
+        QTest::newRow("below a full table") << L{12, 10, 9, 8, 7} << int16_t(7) << 0;
+        QTest::newRow("lowest score of all") << L{-5} << int16_t(-32768) << 2;
+    }
+
+    void placeKeepsEqualScoresAhead()
+    {
+        QFETCH(QList<int16_t>, table);
+        QFETCH(int16_t, score);
+        QFETCH(int, place);
+        QList<Record> rows;
+        for (int16_t s : table)
+            rows.append({QStringLiteral("old"), s, {}});
+        QCOMPARE(RecordStore::placeIn(rows, score).value_or(0), place);
+    }
+
+    // Two windows, or two users of one data folder: each change is made on
+    // what the file holds at that moment.
+    void twoStoresOnOneFileNeverEraseEachOther()
+    {
+        const Record ann{QStringLiteral("Ann"), 12, QStringLiteral("d1")};
+        const Record bo{QStringLiteral("Bo"), 9, QStringLiteral("d2")};
+        const Record cy{QStringLiteral("Cy"), 15, QStringLiteral("d3")};
+        RecordStore first(m_path);
+        RecordStore second(m_path);
+        first.load();
+        second.load();
+
+        QVERIFY(first.add(ann));
+        QVERIFY(second.save()); // the idle window closes: nothing of its own to write
+        QCOMPARE(loadedAfresh(), QList<Record>{ann});
+        QVERIFY(second.add(bo));
+        QCOMPARE(second.rows(), (QList<Record>{ann, bo}));
+        QCOMPARE(loadedAfresh(), (QList<Record>{ann, bo}));
+
+        QVERIFY(first.insert(cy, 1));
+        QCOMPARE(first.rows(), (QList<Record>{cy, ann, bo}));
+        // Ann as the second window saw her, though she has moved to row 2.
+        QVERIFY(second.remove(1));
+        QCOMPARE(loadedAfresh(), (QList<Record>{cy, bo}));
+        // A record that is already gone is not looked for in another's place.
+        QVERIFY(first.remove(2));
+        QCOMPARE(loadedAfresh(), (QList<Record>{cy, bo}));
+        QVERIFY(first.save());
+        QCOMPARE(loadedAfresh(), (QList<Record>{cy, bo}));
+    }
+
+    void aChangeWaitingTooLongForTheLockIsKeptForTheNextTry()
+    {
+        const Record ann{QStringLiteral("Ann"), 12, {}};
+        const Record bo{QStringLiteral("Bo"), 9, {}};
+        RecordStore store(m_path);
+        QVERIFY(store.add(ann));
+        const QByteArray before = readFile(m_path);
+
+        HOF::setLockTimeout(100);
+        QLockFile other(m_path + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        QElapsedTimer waited;
+        waited.start();
+        const bool written = store.add(bo);
+        const qint64 elapsed = waited.elapsed();
+        HOF::setLockTimeout(3000);
+
+        QVERIFY(!written);
+        QVERIFY2(elapsed < 3000, "a lock held elsewhere made the change hang");
+        QVERIFY2(store.errorString().contains(QStringLiteral("another Tallyhop window")),
+                 qPrintable(store.errorString()));
+        QCOMPARE(readFile(m_path), before);
+        QCOMPARE(store.rows(), (QList<Record>{ann, bo}));
+        QVERIFY(store.hasUnsavedChanges());
+
+        other.unlock();
+        QVERIFY(store.save());
+        QVERIFY(!store.hasUnsavedChanges());
+        QCOMPARE(loadedAfresh(), (QList<Record>{ann, bo}));
+    }
+
+    void oddFilesAreLeftAloneAndNeverBlock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("link to a folder") << QStringLiteral("folderlink");
+    }
+
+    void oddFilesAreLeftAloneAndNeverBlock()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString elsewhere = QDir(m_folder).filePath(QStringLiteral("elsewhere"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(m_path));
+        else {
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::link(elsewhere, m_path));
+        }
+        const QStringList entries = folderEntries();
+
+        RecordStore store(m_path);
+        QCOMPARE(store.load(), RecordStore::LoadStatus::Blocked);
+        QVERIFY2(store.errorString().contains(QStringLiteral("not a file")),
+                 qPrintable(store.errorString()));
+        QVERIFY(!store.add({QStringLiteral("Ann"), 12, {}}));
+        QCOMPARE(int(store.count()), 1); // kept in memory
+        QCOMPARE(folderEntries(), entries);
+        const QFileInfo after(m_path);
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("zero") || kind.endsWith(u"link"));
+        QVERIFY(!after.isFile());
+    }
+
+    void aFileFarTooLargeIsNotReadButKeptAside()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fileWith("Ann\t12\t\n"));
+            QVERIFY(file.resize(qint64(256) << 20)); // sparse: costs no disk
+        }
+        RecordStore store(m_path);
+        QCOMPARE(store.load(), RecordStore::LoadStatus::KeptAside);
+        QCOMPARE(QFileInfo(store.keptAsidePath()).size(), qint64(256) << 20);
+    }
+
+    void leftoversOfKilledSavesAreClearedAtLoad()
+    {
+        writeFile(fileWith("Ann\t12\t\n"));
+        const auto put = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(QDir(m_folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(QStringLiteral("tly.top.AbCdEf"), "tallyhop-hall-of-fame 1\nBo\t9");
+        put(QStringLiteral("tly.top.QwErTy"), "");
+        put(QStringLiteral("tly.top.tallyh"), "tally");
+        // Names and contents a save never leaves: somebody's own files.
+        put(QStringLiteral("tly.top.backup"), "my own notes");
+        put(QStringLiteral("tly.top.Ab1dEf"), "tallyhop-hall-of-fame 1\n");
+        put(QStringLiteral("tly.top.AbCdEfG"), "tallyhop-hall-of-fame 1\n");
+        put(QStringLiteral("other.top.AbCdEf"), "tallyhop-hall-of-fame 1\n");
+        put(QStringLiteral("kept"), "tallyhop-hall-of-fame 1\n");
+        QVERIFY(QFile::link(QDir(m_folder).filePath(QStringLiteral("kept")),
+                            QDir(m_folder).filePath(QStringLiteral("tly.top.ZxCvBn"))));
+
+        RecordStore store(m_path);
+        QCOMPARE(store.load(), RecordStore::LoadStatus::Loaded);
+        QCOMPARE(folderEntries(),
+                 (QStringList{QStringLiteral("kept"), QStringLiteral("other.top.AbCdEf"),
+                              QStringLiteral("tly.top"), QStringLiteral("tly.top.Ab1dEf"),
+                              QStringLiteral("tly.top.AbCdEfG"), QStringLiteral("tly.top.ZxCvBn"),
+                              QStringLiteral("tly.top.backup")}));
+    }
+
+    void aSaveInProgressKeepsItsTemporaryFile()
+    {
+        writeFile(fileWith("Ann\t12\t\n"));
+        const QString live = QDir(m_folder).filePath(QStringLiteral("tly.top.LiVeSv"));
+        {
+            QFile file(live);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("tallyhop-hall-of-fame 1\n");
+        }
+        HOF::setLockTimeout(50);
+        QLockFile saving(m_path + QStringLiteral(".lock"));
+        QVERIFY(saving.tryLock(0));
+        RecordStore store(m_path);
+        const RecordStore::LoadStatus status = store.load();
+        HOF::setLockTimeout(3000);
+        QCOMPARE(status, RecordStore::LoadStatus::Loaded);
+        QCOMPARE(int(store.count()), 1);
+        QVERIFY(QFileInfo::exists(live));
+    }
+
+    void aFolderInTheFilesPlaceIsNeverWrittenOver()
     {
         RecordStore store(m_path);
         store.load();
         QVERIFY(store.add({QStringLiteral("Ann"), 12, {}}));
-        // A folder in the file's place makes the final rename fail, as a full
-        // or read-only disk would, whoever runs the test.
         QVERIFY(QFile::remove(m_path));
         QVERIFY(QDir().mkpath(m_path));
 
@@ -300,31 +547,41 @@ private Q_SLOTS:
         QCOMPARE(int(store.count()), 2); // the game still sees this run's record
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
         QVERIFY(QFileInfo(m_path).isDir());
+        QVERIFY(!store.clear());
+        QVERIFY(QFileInfo(m_path).isDir());
 
+        // Once the folder is gone, what was kept in memory is saved.
         QVERIFY(QDir(m_path).removeRecursively());
         QVERIFY(store.save());
         QVERIFY(store.errorString().isEmpty());
-        QCOMPARE(int(loadedAfresh().size()), 2);
+        QCOMPARE(int(store.count()), 0);
+        QVERIFY(!QFileInfo::exists(m_path)); // an empty table needs no file
     }
 
-    void unreadableFileIsNeverWrittenOver()
+    void aDataFolderThatIsAFileFailsPlainly()
     {
-        QVERIFY(QDir().mkpath(m_path));
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder).absolutePath()));
+        {
+            QFile file(m_folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a folder");
+        }
         RecordStore store(m_path);
         QCOMPARE(store.load(), RecordStore::LoadStatus::Blocked);
-        QVERIFY(!store.errorString().isEmpty());
         QVERIFY(!store.add({QStringLiteral("Ann"), 12, {}}));
-        QVERIFY(!store.clear());
-        QVERIFY(QFileInfo(m_path).isDir());
-        QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
+        QVERIFY2(store.errorString().contains(QDir::toNativeSeparators(m_folder)),
+                 qPrintable(store.errorString()));
+        QCOMPARE(int(store.count()), 1);
+        QCOMPARE(readFile(m_folder), QByteArray("not a folder"));
+        QVERIFY(QFile::remove(m_folder));
     }
 
-    void changesBeforeLoadingAreNotWrittenOverTheFile()
+    void aChangeBeforeLoadingKeepsWhatIsSaved()
     {
         writeFile(fileWith("Ann\t12\t\n"));
         RecordStore store(m_path);
-        QVERIFY(!store.add({QStringLiteral("Bo"), 9, {}}));
-        QCOMPARE(readFile(m_path), fileWith("Ann\t12\t\n"));
+        QVERIFY(store.add({QStringLiteral("Bo"), 9, {}}));
+        QCOMPARE(readFile(m_path), fileWith("Ann\t12\t\nBo\t9\t\n"));
     }
 };
 

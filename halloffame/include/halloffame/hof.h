@@ -3,11 +3,14 @@
 // password. It never shows itself; it only opens its own modal windows.
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace famery {
 
@@ -21,6 +24,18 @@ class HOF : public QWidget
     Q_PROPERTY(QString datafilename READ datafilename WRITE setdatafilename)
 
 public:
+    // The table's rules, for callers that must say in advance what it will do.
+    // The file holds at most MaxRows rows, best first; a caller may see one more
+    // for a moment, between adding a record and removing the last row.
+    static constexpr int16_t MaxRows = 5;
+    // Names and dates are cut to these lengths in code points, so a name in
+    // any script gets the same room and a surrogate pair is never split.
+    static constexpr int MaxNameLength = 16;
+    static constexpr int MaxDateLength = 64;
+
+    static qsizetype codePointCount(QStringView text);
+    static QString leftCodePoints(const QString& text, qsizetype max);
+
     explicit HOF(QWidget* parent = nullptr);
     ~HOF() override;
 
@@ -37,12 +52,24 @@ public:
     static QString passwordFileName() { return QStringLiteral("hof-password"); }
     // The work factor for passwords chosen from now on; tests lower it.
     static void setPasswordIterations(int32_t iterations);
+    // How long a change waits for another instance to finish writing the file
+    // before it gives up and says so; tests shorten it.
+    static void setLockTimeout(int32_t milliseconds);
 
     // Why the records are not on disk: the last write failed, or the file was
     // left alone at load. Empty while every change is being saved.
     QString errorString() const;
+    // True while a change exists only in memory because its write failed.
+    bool hasUnsavedChanges() const;
+
+    // The row a new record with this score would take in the table as it is
+    // on disk now: after every equal or higher score, after the last row while
+    // there is room, none when MaxRows scores at least as high are there.
+    std::optional<int16_t> placeFor(int16_t score);
 
     void LoadRecords();
+    // Writes only what this instance changed and could not save yet, so
+    // closing a window never writes over what another one saved.
     void SaveRecords();
     int16_t RecordCount() const;
     // Columns: 1 name (QString), 2 score (int16_t), 3 date (QString); an empty
@@ -66,7 +93,8 @@ Q_SIGNALS:
 private:
     RecordStore& store() const;
     QWidget* host() const;
-    void reportWrite(bool written);
+    void reportChange(bool written);
+    void reportKeptAside();
     void tell(const QString& name, const QString& text);
     void choosePassword();
 

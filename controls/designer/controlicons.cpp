@@ -1,0 +1,10 @@
+#include "controlicons.h"
+
+namespace pipwick::designer {
+
+QIcon controlIcon(const QString&)
+{
+    return QIcon();
+}
+
+} // namespace pipwick::designer

@@ -3,6 +3,8 @@
 #include <pipwick/propertybag.h>
 #include <pipwick/twips.h>
 
+#include "restorecheck.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
@@ -62,6 +64,9 @@ class TestCTile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
+    void aBackColorOutsideThePaletteIsNotSaved();
     void newTileShowsZeroOnWhiteFace();
     void drawStateShowsExactlyItsElements_data();
     void drawStateShowsExactlyItsElements();
@@ -633,6 +638,63 @@ void TestCTile::everySetterNotifiesUnderItsName()
         QCOMPARE(back.toInt(), value.toInt());
     else
         QCOMPARE(back, value);
+}
+
+void TestCTile::poisonedSettingsAreReportedAndTheRestRestored_data()
+{
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("BackColor no number")
+        << QVariantMap{{QStringLiteral("BackColor"), QStringLiteral("blue")},
+                       {QStringLiteral("Op1"), 12}, {QStringLiteral("DrawState"), 3}}
+        << QStringLiteral("BackColor")
+        << QVariantMap{{QStringLiteral("BackColor"), 1}, {QStringLiteral("Op1"), QStringLiteral("12")},
+                       {QStringLiteral("DrawState"), 3}};
+    // The back face cannot be drawn in colour 40, so the tile keeps its
+    // default face; the entries before it are restored.
+    QTest::newRow("back face in a colour outside the palette")
+        << QVariantMap{{QStringLiteral("BackColor"), 40}, {QStringLiteral("DrawState"), 1},
+                       {QStringLiteral("Symbol"), QStringLiteral("A")}}
+        << QStringLiteral("DrawState")
+        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("Symbol"), QStringLiteral("A")}};
+    QTest::newRow("DrawState past 32 bits")
+        << QVariantMap{{QStringLiteral("DrawState"), qint64(1) << 33}, {QStringLiteral("ID"), 7}}
+        << QStringLiteral("DrawState")
+        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("ID"), QStringLiteral("7")}};
+    QTest::newRow("ForeColor no number")
+        << QVariantMap{{QStringLiteral("ForeColor"), QStringLiteral("black")},
+                       {QStringLiteral("InPlay"), false}}
+        << QStringLiteral("ForeColor") << QVariantMap{{QStringLiteral("InPlay"), 0}};
+}
+
+void TestCTile::poisonedSettingsAreReportedAndTheRestRestored()
+{
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<CTile>(bag, failing, "pipwick.ctile", expected);
+}
+
+void TestCTile::aBackColorOutsideThePaletteIsNotSaved()
+{
+    CTile tile;
+    tile.setBackColor(Red);
+    tile.setDrawState(tile_back);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tile.setBackColor(40));
+    QCOMPARE(static_cast<int>(tile.BackColor()), 40);
+
+    PropertyBag saved;
+    LogCapture log;
+    tile.UserControl_WriteProperties(saved);
+    QCOMPARE(log.warnings("pipwick.ctile").size(), 1);
+    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), int{Red});
+    CTile reloaded;
+    reloaded.UserControl_ReadProperties(saved);
+    QCOMPARE(reloaded.DrawState(), tile_back);
+    QCOMPARE(reloaded.findChild<QWidget*>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
+             QColor(128, 0, 0));
 }
 
 QTEST_MAIN(TestCTile)

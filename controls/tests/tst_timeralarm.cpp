@@ -5,6 +5,7 @@
 #include <pipwick/twips.h>
 
 #include "../timeralarm/timetext.h"
+#include "restorecheck.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -108,8 +109,8 @@ private Q_SLOTS:
     void saveAndRestoreKeepsSettingsAndStops_data();
     void saveAndRestoreKeepsSettingsAndStops();
     void restoreFindsNamesInAnyCaseInFixedOrder();
-    void restoreOfBadStoredValuesFails_data();
-    void restoreOfBadStoredValuesFails();
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
 };
 
 void TestTimerAlarm::timeTextFormatsMinutesAndSeconds_data()
@@ -764,33 +765,46 @@ void TestTimerAlarm::restoreFindsNamesInAnyCaseInFixedOrder()
     QCOMPARE(alarm.findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("00:30"));
 }
 
-void TestTimerAlarm::restoreOfBadStoredValuesFails_data()
+void TestTimerAlarm::poisonedSettingsAreReportedAndTheRestRestored_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("invalidArgument");
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
 
-    QTest::newRow("colour 16") << QStringLiteral("TimerBackColor") << QVariant(16) << true;
+    QTest::newRow("colour 16")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 16}, {QStringLiteral("Mode"), 1},
+                       {QStringLiteral("StartTime"), 90}}
+        << QStringLiteral("TimerBackColor")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 15}, {QStringLiteral("Mode"), 1},
+                       {QStringLiteral("StartTime"), 90}};
     QTest::newRow("colour as a word")
-        << QStringLiteral("TimerBackColor") << QVariant(QStringLiteral("red")) << true;
-    QTest::newRow("Mode past 16 bits") << QStringLiteral("Mode") << QVariant(40000) << false;
+        << QVariantMap{{QStringLiteral("TimerBackColor"), QStringLiteral("red")},
+                       {QStringLiteral("AlarmTime"), 5}}
+        << QStringLiteral("TimerBackColor")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 15}, {QStringLiteral("AlarmTime"), 5}};
+    QTest::newRow("Mode past 16 bits")
+        << QVariantMap{{QStringLiteral("Mode"), 40000}, {QStringLiteral("AlarmTime"), 7},
+                       {QStringLiteral("StartTime"), 30}}
+        << QStringLiteral("Mode")
+        << QVariantMap{{QStringLiteral("Mode"), 0}, {QStringLiteral("AlarmTime"), 7},
+                       {QStringLiteral("StartTime"), 30}};
     QTest::newRow("StartTime past 32 bits")
-        << QStringLiteral("StartTime") << QVariant(qint64(1) << 32) << false;
+        << QVariantMap{{QStringLiteral("StartTime"), qint64(1) << 32}, {QStringLiteral("Mode"), 2}}
+        << QStringLiteral("StartTime")
+        << QVariantMap{{QStringLiteral("StartTime"), 0}, {QStringLiteral("Mode"), 2}};
+    QTest::newRow("AlarmTime a list")
+        << QVariantMap{{QStringLiteral("AlarmTime"), QVariantList{1, 2}},
+                       {QStringLiteral("TimerBackColor"), 4}}
+        << QStringLiteral("AlarmTime")
+        << QVariantMap{{QStringLiteral("AlarmTime"), 60}, {QStringLiteral("TimerBackColor"), 4}};
 }
 
-void TestTimerAlarm::restoreOfBadStoredValuesFails()
+void TestTimerAlarm::poisonedSettingsAreReportedAndTheRestRestored()
 {
-    QFETCH(QString, name);
-    QFETCH(QVariant, value);
-    QFETCH(bool, invalidArgument);
-
-    PropertyBag bag;
-    bag.WriteProperty(name, value);
-    TimerAlarm alarm;
-    if (invalidArgument)
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, alarm.UserControl_ReadProperties(bag));
-    else
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, alarm.UserControl_ReadProperties(bag));
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<TimerAlarm>(bag, failing, "pipwick.timeralarm", expected);
 }
 
 QTEST_MAIN(TestTimerAlarm)

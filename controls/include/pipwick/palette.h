@@ -11,6 +11,12 @@ namespace pipwick {
 
 inline constexpr std::int32_t PaletteSize = 16;
 
+// Whether the index names one of the sixteen colours.
+constexpr bool isPaletteIndex(std::int32_t index)
+{
+    return index >= 0 && index < PaletteSize;
+}
+
 // Throws std::invalid_argument for an index outside 0..15.
 PIPWICK_EXPORT QColor paletteColor(std::int32_t index);
 

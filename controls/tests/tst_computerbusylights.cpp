@@ -149,6 +149,9 @@ private Q_SLOTS:
     void saveWritesNonDefaultsInFixedOrder_data();
     void saveWritesNonDefaultsInFixedOrder();
     void restoreAssignsThroughSettersInFixedOrder();
+    void startOnARunningPanelLeavesItsTimerAlone();
+    void aCursorOutsideTheGridStartsThePatternAfresh_data();
+    void aCursorOutsideTheGridStartsThePatternAfresh();
     void poisonedSettingsAreReportedAndTheRestRestored_data();
     void poisonedSettingsAreReportedAndTheRestRestored();
     void coloursOutsideThePaletteAreNotSaved();
@@ -732,6 +735,64 @@ void TestComputerBusyLights::restoreAssignsThroughSettersInFixedOrder()
     QCOMPARE(pipwick::geometry(lights.findChild<Shape*>(QStringLiteral("light_3"))),
              QRectF(600, 0, 240, 360));
 
+}
+
+void TestComputerBusyLights::startOnARunningPanelLeavesItsTimerAlone()
+{
+    Panel panel(1, 4, QSizeF(1200, 300));
+    panel.lights.setDelayTime(500);
+    panel.lights.StartComputer();
+    const int running = panel.timer()->timerId();
+    QVERIFY(running > 0);
+    // Restarting would put the next tick a whole period away again.
+    panel.lights.StartComputer();
+    QCOMPARE(panel.timer()->timerId(), running);
+    QVERIFY(panel.timer()->isActive());
+
+    // Paused, it starts again.
+    panel.lights.PauseComputer();
+    panel.lights.StartComputer();
+    QVERIFY(panel.timer()->isActive());
+}
+
+void TestComputerBusyLights::aCursorOutsideTheGridStartsThePatternAfresh_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("ticksOnTen");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("lit");
+
+    // After three ticks on ten columns cursor A stands at 8, B at 2: with
+    // eight columns only A is outside, and the pattern starts afresh on the
+    // middle column 4.
+    QTest::newRow("outward, only A outside")
+        << int{MovingfromCenterOutward} << 3 << 8 << QStringLiteral("4");
+    // After one tick A stands at 1, B at 8 (and its previous column at 9):
+    // with eight columns only B is outside.
+    QTest::newRow("inward, only B outside")
+        << int{MovingFromOutToCenter} << 1 << 8 << QStringLiteral("0 7");
+    // Both inside (a grid laid out again at the same width): it goes on.
+    QTest::newRow("inward, both inside")
+        << int{MovingFromOutToCenter} << 1 << 10 << QStringLiteral("1 8");
+    QTest::newRow("left to right, A outside")
+        << int{MovingLeftToRight} << 9 << 6 << QStringLiteral("0");
+}
+
+void TestComputerBusyLights::aCursorOutsideTheGridStartsThePatternAfresh()
+{
+    QFETCH(int, mode);
+    QFETCH(int, ticksOnTen);
+    QFETCH(int, columns);
+    QFETCH(QString, lit);
+
+    Panel panel(2, 10, QSizeF(3000, 600));
+    panel.lights.setLightDisplayMode(mode);
+    for (int i = 0; i < ticksOnTen; ++i)
+        panel.lights.Timer1_Timer();
+    // Fewer columns lay the grid out again but keep the cursors.
+    panel.lights.setNumColumns(static_cast<std::int16_t>(columns));
+    panel.lights.Timer1_Timer();
+    QCOMPARE(panel.litColumns(), lit);
 }
 
 void TestComputerBusyLights::poisonedSettingsAreReportedAndTheRestRestored_data()

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void poisonedSettingsAreReportedAndTheRestRestored_data();
     void poisonedSettingsAreReportedAndTheRestRestored();
     void aBackColorOutsideThePaletteIsNotSaved();
+    void doubleClickRaisesOneClick();
     void newTileShowsZeroOnWhiteFace();
     void drawStateShowsExactlyItsElements_data();
     void drawStateShowsExactlyItsElements();
@@ -465,6 +466,21 @@ void TestCTile::clickOnAnyVisiblePartRaisesOnce()
 
     QTest::mouseClick(host.window.windowHandle(), Qt::RightButton, {}, inWindow);
     QCOMPARE(spy.count(), clicks);
+}
+
+void TestCTile::doubleClickRaisesOneClick()
+{
+    Host host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    host.tile->setDrawState(tile_symbol);
+    QSignalSpy spy(host.tile, &CTile::CTileClicked);
+    const QPoint inWindow = host.tile->mapTo(&host.window, QPoint(20, 32));
+    // As the window system delivers one: the second press comes as a double click.
+    QTest::mouseDClick(host.window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(spy.count(), 1);
+    // A click after it is a click again.
+    QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, inWindow, 500);
+    QCOMPARE(spy.count(), 2);
 }
 
 void TestCTile::flashShowsFrameOnlyWhileFlashing_data()

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace pipwick;
@@ -73,6 +74,8 @@ class TestTimerAlarm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void aTickWithNoTimeElapsedShowsNothingNew_data();
+    void aTickWithNoTimeElapsedShowsNothingNew();
     void timeTextFormatsMinutesAndSeconds_data();
     void timeTextFormatsMinutesAndSeconds();
     void newControlIsStoppedShowingZero();
@@ -805,6 +808,46 @@ void TestTimerAlarm::poisonedSettingsAreReportedAndTheRestRestored()
     QFETCH(QString, failing);
     QFETCH(QVariantMap, expected);
     checkPoisonedRestore<TimerAlarm>(bag, failing, "pipwick.timeralarm", expected);
+}
+
+void TestTimerAlarm::aTickWithNoTimeElapsedShowsNothingNew_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("shown");
+
+    // At the alarm (2 s up, or 3 s left of 5) the handler sets the count to
+    // -1, so the next tick counts 0 seconds: the text stays as it was.
+    QTest::newRow("counting up") << 0
+                                 << QStringList{QStringLiteral("00:01"), QStringLiteral("00:02"),
+                                                QStringLiteral("00:02"), QStringLiteral("00:01")};
+    QTest::newRow("counting down") << 1
+                                   << QStringList{QStringLiteral("00:04"), QStringLiteral("00:03"),
+                                                  QStringLiteral("00:03"), QStringLiteral("00:04")};
+}
+
+void TestTimerAlarm::aTickWithNoTimeElapsedShowsNothingNew()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, shown);
+
+    TimerAlarm alarm;
+    alarm.setMode(static_cast<std::int16_t>(mode));
+    alarm.setStartTime(5);
+    alarm.setAlarmTime(mode == 0 ? 2 : 3);
+    alarm.StopTimer();
+    bool once = true;
+    connect(&alarm, &TimerAlarm::ZephylTimerAlarm, &alarm, [&](std::int32_t& e_time) {
+        if (std::exchange(once, false))
+            e_time = -1;
+    });
+    const auto* label = alarm.findChild<QLabel*>(QStringLiteral("lblTime"));
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        alarm.Timer1_Timer();
+        texts.append(label->text());
+    }
+    QCOMPARE(texts, shown);
+    QCOMPARE(alarm.ElapsedTime().toInt(), 1);
 }
 
 QTEST_MAIN(TestTimerAlarm)

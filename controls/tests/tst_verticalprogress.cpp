@@ -137,6 +137,7 @@ class TestVerticalProgress : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyUpwardSweepStartsAtTheFirstBoxsHeight();
     void segmentBoxesFollowHeightAndCount_data();
     void segmentBoxesFollowHeightAndCount();
     void segmentBoxesTooTallFailBeforePlacingAnything();
@@ -886,6 +887,32 @@ void TestVerticalProgress::createdByItsClassName()
         createControl(QStringLiteral("pipwick.verticalprogress"), &window));
     QVERIFY(qobject_cast<VerticalProgress*>(created.get()));
     QVERIFY(libraryCreationNames().contains(QStringLiteral("Pipwick.VerticalProgress")));
+}
+
+void TestVerticalProgress::everyUpwardSweepStartsAtTheFirstBoxsHeight()
+{
+    Bar bar; // ten boxes 115 twips high: 85 twips inside, 9 lines a sweep
+    const float inner = static_cast<float>(verticalprogress::innerHeight(115));
+    QCOMPARE(bar.bar->FillY(), inner);
+    std::int16_t n = 3;
+    bar.moveUp(n);
+
+    for (int box = 0; box < 3; ++box) {
+        std::vector<float> heights;
+        for (const Line& line : bar.lines)
+            if (line.box == box)
+                heights.push_back(line.y);
+        QCOMPARE(int(heights.size()), verticalprogress::sweepLineCount(inner));
+        QCOMPARE(heights.front(), inner);
+        QCOMPARE(heights.back(), inner - 10.0f * (heights.size() - 1));
+
+        // Every row of the box's surface is filled, its bottom one too.
+        auto* segment = bar.bar->findChild<QWidget*>(QStringLiteral("shapeOuter_%1").arg(box));
+        const QImage shot = segment->grab().toImage();
+        for (int y = 1; y < shot.height() - 1; ++y)
+            QCOMPARE(shot.pixelColor(shot.width() / 2, y), paletteColor(Green));
+    }
+    QCOMPARE(bar.bar->FillY(), inner);
 }
 
 QTEST_MAIN(TestVerticalProgress)

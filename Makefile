@@ -5,7 +5,7 @@ BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench clean
+.PHONY: all deps configure build run gallery test bench docs clean
 
 all: build
 
@@ -34,6 +34,12 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYHOP_BUILD_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@if [ -x bench/run ]; then BENCH_DIR=$(BENCH_DIR) bench/run; else echo "no benchmarks yet"; fi
+
+# The Pipwick API reference (HTML, from the public headers) in
+# $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.
+docs: configure
+	cmake --build $(BUILD_DIR) --target pipwick_docs
+	@echo "API reference: $(BUILD_DIR)/controls/docs/html/index.html"
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

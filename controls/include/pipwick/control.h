@@ -116,6 +116,7 @@ protected:
     /// that a restore would reject.
     void reportNotSaved(const QString& name, const QVariant& held, const QVariant& saved) const;
 
+    /// Runs layoutIfResized() after the toolkit resized the control.
     void resizeEvent(QResizeEvent* event) override;
     /// Called after setDesignMode() changed the mode.
     virtual void designModeChanged() {}

@@ -71,6 +71,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    /// Draws the design-time picture, and nothing at run time.
     void paintEvent(QPaintEvent* event) override;
     void designModeChanged() override;
     const QLoggingCategory& loggingCategory() const override;

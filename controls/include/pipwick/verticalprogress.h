@@ -140,6 +140,7 @@ Q_SIGNALS:
     void BackColorChanged();
 
 protected:
+    /// UserControl_Paint().
     void paintEvent(QPaintEvent* event) override;
     const QLoggingCategory& loggingCategory() const override;
 

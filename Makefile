@@ -6,7 +6,7 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench package clean test-asan fuzz
+.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz
 
 all: build
 
@@ -83,6 +83,12 @@ fuzz: build
 	  QT_LOGGING_RULES='qt.multimedia*=false' TALLYHOP_MONKEY_EVENTS=$(MONKEY_EVENTS) \
 	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
 	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
+
+# The Pipwick API reference (HTML, from the public headers) in
+# $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.
+docs: configure
+	cmake --build $(BUILD_DIR) --target pipwick_docs
+	@echo "API reference: $(BUILD_DIR)/controls/docs/html/index.html"
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

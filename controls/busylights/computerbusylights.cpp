@@ -4,6 +4,7 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include "../frame/logging.h"
 #include "lightgrid.h"
 
 #include <QTimer>
@@ -51,6 +52,10 @@ public:
     std::int16_t delayTime = 0;
     color_t lightColor = Black;
     color_t backColor = Black;
+    // The last colours the properties held that a restore takes back; what
+    // is saved when the property holds something the palette does not have.
+    color_t savedLightColor = static_cast<color_t>(PersistedLightColor);
+    color_t savedBackColor = static_cast<color_t>(PersistedBackColor);
     light_display_mode_t mode = RandomPattern;
 
     bool restartPending = true;
@@ -250,12 +255,8 @@ ComputerBusyLights::ComputerBusyLights(QWidget* parent)
     d->timer = new QTimer(this);
     d->timer->setObjectName(QStringLiteral("Timer1"));
     // A tick has no caller to hand a failure to: the panel stays as it was.
-    connect(d->timer, &QTimer::timeout, this, [this] {
-        try {
-            Timer1_Timer();
-        } catch (...) {
-        }
-    });
+    connect(d->timer, &QTimer::timeout, this,
+            [this] { reportFailures("Timer1_Timer", [this] { Timer1_Timer(); }); });
 
     // Created in index order and before the frame, so each light lies over
     // the overlap of its left and upper neighbours and the frame over all.
@@ -284,7 +285,7 @@ void ComputerBusyLights::setNumRows(std::int16_t value)
 {
     d->numRows = clampCount(value, MaxRows);
     d->layoutLights();
-    PropertyChanged(QStringLiteral("NumRows"));
+    PropertyChanged(QStringLiteral("NumRows"), &ComputerBusyLights::NumRowsChanged);
 }
 
 std::int16_t ComputerBusyLights::NumColumns() const
@@ -296,7 +297,7 @@ void ComputerBusyLights::setNumColumns(std::int16_t value)
 {
     d->numColumns = clampCount(value, MaxColumns);
     d->layoutLights();
-    PropertyChanged(QStringLiteral("NumColumns"));
+    PropertyChanged(QStringLiteral("NumColumns"), &ComputerBusyLights::NumColumnsChanged);
 }
 
 std::int16_t ComputerBusyLights::DelayTime() const
@@ -308,11 +309,16 @@ void ComputerBusyLights::setDelayTime(std::int16_t value)
 {
     d->delayTime = value;
     d->applyTimer();
-    PropertyChanged(QStringLiteral("DelayTime"));
+    PropertyChanged(QStringLiteral("DelayTime"), &ComputerBusyLights::DelayTimeChanged);
 }
 
 void ComputerBusyLights::StartComputer()
 {
+    // Restarting a running timer would put the next tick a whole period
+    // off, so a host calling this more often than DelayTime would never see
+    // a step.
+    if (d->timerEnabled)
+        return;
     d->setTimerEnabled(true);
 }
 
@@ -338,7 +344,9 @@ color_t ComputerBusyLights::LightColor() const
 void ComputerBusyLights::setLightColor(color_t value)
 {
     d->lightColor = value;
-    PropertyChanged(QStringLiteral("LightColor"));
+    if (isPaletteIndex(value) || value == RandomLightColor)
+        d->savedLightColor = value;
+    PropertyChanged(QStringLiteral("LightColor"), &ComputerBusyLights::LightColorChanged);
 }
 
 color_t ComputerBusyLights::BackColor() const
@@ -349,7 +357,9 @@ color_t ComputerBusyLights::BackColor() const
 void ComputerBusyLights::setBackColor(color_t value)
 {
     d->backColor = value;
-    PropertyChanged(QStringLiteral("BackColor"));
+    if (isPaletteIndex(value))
+        d->savedBackColor = value;
+    PropertyChanged(QStringLiteral("BackColor"), &ComputerBusyLights::BackColorChanged);
 }
 
 light_display_mode_t ComputerBusyLights::LightDisplayMode() const
@@ -360,7 +370,8 @@ light_display_mode_t ComputerBusyLights::LightDisplayMode() const
 void ComputerBusyLights::setLightDisplayMode(const light_display_mode_t& value)
 {
     d->mode = value;
-    PropertyChanged(QStringLiteral("LightDisplayMode"));
+    PropertyChanged(QStringLiteral("LightDisplayMode"),
+                    &ComputerBusyLights::LightDisplayModeChanged);
 }
 
 void ComputerBusyLights::Timer1_Timer()
@@ -397,6 +408,8 @@ void ComputerBusyLights::UserControl_InitProperties()
     setNumRows(5);
     d->lightColor = Yellow;
     d->backColor = Gray;
+    d->savedLightColor = Yellow;
+    d->savedBackColor = Gray;
     d->delayTime = 1000;
     d->applyTimer();
     setLightDisplayMode(RandomPattern);
@@ -405,13 +418,18 @@ void ComputerBusyLights::UserControl_InitProperties()
 
 void ComputerBusyLights::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setNumRows(toInteger(PropBag.ReadProperty(QStringLiteral("NumRows"), PersistedCount)));
-    setNumColumns(toInteger(PropBag.ReadProperty(QStringLiteral("NumColumns"), PersistedCount)));
-    setDelayTime(toInteger(PropBag.ReadProperty(QStringLiteral("DelayTime"), PersistedDelay)));
-    setLightColor(toLong(PropBag.ReadProperty(QStringLiteral("LightColor"), PersistedLightColor)));
-    setBackColor(toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), PersistedBackColor)));
-    setLightDisplayMode(
-        toLong(PropBag.ReadProperty(QStringLiteral("LightDisplayMode"), PersistedMode)));
+    restoreProperty(PropBag, QStringLiteral("NumRows"), PersistedCount,
+                    [this](const QVariant& v) { setNumRows(toInteger(v)); });
+    restoreProperty(PropBag, QStringLiteral("NumColumns"), PersistedCount,
+                    [this](const QVariant& v) { setNumColumns(toInteger(v)); });
+    restoreProperty(PropBag, QStringLiteral("DelayTime"), PersistedDelay,
+                    [this](const QVariant& v) { setDelayTime(toInteger(v)); });
+    restoreProperty(PropBag, QStringLiteral("LightColor"), PersistedLightColor,
+                    [this](const QVariant& v) { setLightColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("BackColor"), PersistedBackColor,
+                    [this](const QVariant& v) { setBackColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("LightDisplayMode"), PersistedMode,
+                    [this](const QVariant& v) { setLightDisplayMode(toLong(v)); });
     random::reseedFromTimeOfDay();
 }
 
@@ -420,10 +438,14 @@ void ComputerBusyLights::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("NumRows"), int{NumRows()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("NumColumns"), int{NumColumns()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("DelayTime"), int{DelayTime()}, int{PersistedDelay});
-    PropBag.WriteProperty(QStringLiteral("LightColor"), static_cast<std::int32_t>(LightColor()),
-                          PersistedLightColor);
-    PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(BackColor()),
-                          PersistedBackColor);
+    const std::int32_t light = d->savedLightColor;
+    if (light != LightColor())
+        reportNotSaved(QStringLiteral("LightColor"), std::int32_t{LightColor()}, light);
+    PropBag.WriteProperty(QStringLiteral("LightColor"), light, PersistedLightColor);
+    const std::int32_t back = d->savedBackColor;
+    if (back != BackColor())
+        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
+    PropBag.WriteProperty(QStringLiteral("BackColor"), back, PersistedBackColor);
     PropBag.WriteProperty(QStringLiteral("LightDisplayMode"),
                           static_cast<std::int32_t>(LightDisplayMode()), PersistedMode);
 }
@@ -431,6 +453,59 @@ void ComputerBusyLights::UserControl_WriteProperties(PropertyBag& PropBag)
 void ComputerBusyLights::UserControl_Resize()
 {
     d->layoutLights();
+}
+
+QSize ComputerBusyLights::sizeHint() const
+{
+    return QSize(100, 100);
+}
+
+QSize ComputerBusyLights::minimumSizeHint() const
+{
+    // Before the grid is set there is nothing to fit; a new panel's 5 × 5 is assumed.
+    const int columns = d->numColumns > 0 ? d->numColumns : 5;
+    const int rows = d->numRows > 0 ? d->numRows : 5;
+    return QSize(3 * columns, 3 * rows);
+}
+
+const QLoggingCategory& ComputerBusyLights::loggingCategory() const
+{
+    return lcComputerBusyLights();
+}
+
+void ComputerBusyLights::writeNumRows(int value)
+{
+    reportFailures("NumRows", [&] { setNumRows(toInteger(value)); });
+}
+
+void ComputerBusyLights::writeNumColumns(int value)
+{
+    reportFailures("NumColumns", [&] { setNumColumns(toInteger(value)); });
+}
+
+void ComputerBusyLights::writeDelayTime(int value)
+{
+    reportFailures("DelayTime", [&] { setDelayTime(toInteger(value)); });
+}
+
+void ComputerBusyLights::writeLightColor(color_t value)
+{
+    reportFailures("LightColor", [&] { setLightColor(value); });
+}
+
+void ComputerBusyLights::writeBackColor(color_t value)
+{
+    // A form editor shows what a stopped panel of this colour looks like.
+    reportFailures("BackColor", [&] {
+        setBackColor(value);
+        if (!d->timerEnabled && d->laidOut() > 0)
+            d->layoutLights();
+    });
+}
+
+void ComputerBusyLights::writeLightDisplayMode(light_display_mode_t value)
+{
+    reportFailures("LightDisplayMode", [&] { setLightDisplayMode(value); });
 }
 
 } // namespace pipwick

@@ -1,9 +1,14 @@
 #include "pipwickdesignerplugin.h"
 
+#include "controlicons.h"
+
 #include <pipwick/control.h>
+#include <pipwick/library.h>
 #include <pipwick/registry.h>
 
-#include <QIcon>
+#include <QMetaProperty>
+
+#include <memory>
 
 namespace pipwick::designer {
 
@@ -22,6 +27,19 @@ constexpr Description kDescriptions[] = {
     {"VerticalProgress", "Vertical segmented progress bar"},
     {"RandNumbers", "Random-number service, invisible when the program runs"},
 };
+
+// Writes every property the control's own classes declare back through the
+// meta-object, whose writers draw what the value means: a new bar's boxes
+// then show their BackColor, as a restored one does.
+void drawWhatPropertiesSay(Control* control)
+{
+    const QMetaObject* meta = control->metaObject();
+    for (int i = Control::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.isWritable() && property.isDesignable())
+            property.write(control, property.read(control));
+    }
+}
 } // namespace
 
 ControlPlugin::ControlPlugin(const QString& creationName, QObject* parent)
@@ -62,7 +80,9 @@ QString ControlPlugin::includeFile() const
 
 QIcon ControlPlugin::icon() const
 {
-    return QIcon();
+    if (m_icon.isNull())
+        m_icon = controlIcon(m_className);
+    return m_icon;
 }
 
 bool ControlPlugin::isContainer() const
@@ -75,7 +95,9 @@ QWidget* ControlPlugin::createWidget(QWidget* parent)
     Control* control = createControl(m_creationName, parent);
     if (!control) // the host unregistered the class meanwhile
         return new QWidget(parent);
-    control->setDesignMode(true);
+    control->setDesignMode(m_core != nullptr);
+    control->UserControl_InitProperties();
+    drawWhatPropertiesSay(control);
     return control;
 }
 
@@ -84,8 +106,11 @@ bool ControlPlugin::isInitialized() const
     return m_initialized;
 }
 
-void ControlPlugin::initialize(QDesignerFormEditorInterface*)
+void ControlPlugin::initialize(QDesignerFormEditorInterface* core)
 {
+    if (m_initialized)
+        return;
+    m_core = core;
     m_initialized = true;
 }
 
@@ -95,8 +120,18 @@ QString ControlPlugin::domXml() const
     QString objectName = m_className;
     if (!objectName.isEmpty())
         objectName[0] = objectName.at(0).toLower();
-    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/></ui>")
-        .arg(name(), objectName);
+    // A new placement takes the control's own preferred size.
+    QSize size(100, 100);
+    if (const std::unique_ptr<Control> sample{createControl(m_creationName)})
+        size = sample->sizeHint();
+    return QStringLiteral("<ui language=\"c++\">"
+                          "<widget class=\"%1\" name=\"%2\">"
+                          "<property name=\"geometry\"><rect><x>0</x><y>0</y>"
+                          "<width>%3</width><height>%4</height></rect></property>"
+                          "</widget></ui>")
+        .arg(name(), objectName)
+        .arg(size.width())
+        .arg(size.height());
 }
 
 Plugins::Plugins(QObject* parent) : QObject(parent)

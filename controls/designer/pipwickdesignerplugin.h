@@ -5,6 +5,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <QIcon>
 #include <QObject>
 
 namespace pipwick::designer {
@@ -24,15 +25,22 @@ public:
     QString includeFile() const override;
     QIcon icon() const override;
     bool isContainer() const override;
+    // A control placed as new: its constructor, then UserControl_InitProperties,
+    // and what its properties say drawn. Design mode only inside Designer,
+    // never for a form that QUiLoader loads in a running program.
     QWidget* createWidget(QWidget* parent) override;
     bool isInitialized() const override;
+    // Designer passes its form editor here; QUiLoader and QFormBuilder never
+    // call it, which is how a running program is told apart.
     void initialize(QDesignerFormEditorInterface* core) override;
     QString domXml() const override;
 
 private:
     QString m_creationName;
     QString m_className; // the bare class, "CTile"
+    QDesignerFormEditorInterface* m_core = nullptr;
     bool m_initialized = false;
+    mutable QIcon m_icon;
 };
 
 class Plugins : public QObject, public QDesignerCustomWidgetCollectionInterface

@@ -1,7 +1,11 @@
 #include <pipwick/control.h>
 #include <pipwick/twips.h>
 
+#include "logging.h"
+
 #include <QResizeEvent>
+
+#include <exception>
 
 namespace pipwick {
 
@@ -30,6 +34,56 @@ void Control::setDesignMode(bool designing)
     designModeChanged();
 }
 
+const QLoggingCategory& Control::loggingCategory() const
+{
+    return lcFrame();
+}
+
+bool Control::reportFailures(const char* what, const std::function<void()>& step) const noexcept
+{
+    QString reason;
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown failure");
+    }
+    // Reporting must not throw either: a logging failure is simply lost.
+    try {
+        qCWarning(loggingCategory()).noquote()
+            << metaObject()->className() << objectName() << QLatin1String(what) << QLatin1String(":")
+            << reason;
+    } catch (...) {
+    }
+    return false;
+}
+
+void Control::restoreProperty(const PropertyBag& bag, const QString& name,
+                              const QVariant& defaultValue,
+                              const std::function<void(const QVariant&)>& assign)
+{
+    const QVariant stored = bag.ReadProperty(name, defaultValue);
+    const QByteArray what = QStringLiteral("restoring %1 = %2").arg(name, stored.toString()).toUtf8();
+    if (reportFailures(what.constData(), [&] { assign(stored); }))
+        return;
+    if (!bag.contains(name))
+        return; // the default itself failed; trying it again changes nothing
+    const QByteArray fallback = QStringLiteral("restoring %1 as its default %2")
+                                    .arg(name, defaultValue.toString())
+                                    .toUtf8();
+    reportFailures(fallback.constData(), [&] { assign(defaultValue); });
+}
+
+void Control::reportNotSaved(const QString& name, const QVariant& held, const QVariant& saved) const
+{
+    qCWarning(loggingCategory()).noquote()
+        << metaObject()->className() << objectName()
+        << QStringLiteral("saving %1: %2 would not restore, saved %3 instead")
+               .arg(name, held.toString(), saved.toString());
+}
+
 void Control::layoutIfResized()
 {
     // A control that resizes itself inside its own layout (RandNumbers keeps
@@ -40,11 +94,8 @@ void Control::layoutIfResized()
     if (size == m_laidOutSize)
         return;
     m_inResize = true;
-    try {
-        UserControl_Resize();
-    } catch (...) {
-        // No caller to hand a failure to: the screen stays as it was.
-    }
+    // No caller to hand a failure to: the screen stays as it was.
+    reportFailures("UserControl_Resize", [this] { UserControl_Resize(); });
     m_inResize = false;
     m_laidOutSize = twipSize();
 }

@@ -129,19 +129,18 @@ QSizeF PropertyBag::extent() const
 }
 
 namespace {
-std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t high)
+std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t high,
+                         const char* typeName)
 {
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? -1 : 0;
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
-        throw std::invalid_argument("saved setting is not a number: " +
-                                    value.toString().toStdString());
+        throw std::invalid_argument("'" + value.toString().toStdString() + "' is not a number");
     const double whole = std::nearbyint(number);
     if (!(whole >= static_cast<double>(low) && whole <= static_cast<double>(high)))
-        throw std::out_of_range("saved setting " + value.toString().toStdString() +
-                                " does not fit its property");
+        throw std::out_of_range(value.toString().toStdString() + " does not fit " + typeName);
     return static_cast<std::int64_t>(whole);
 }
 } // namespace
@@ -149,13 +148,15 @@ std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t h
 std::int16_t toInteger(const QVariant& value)
 {
     return static_cast<std::int16_t>(wholeNumber(value, std::numeric_limits<std::int16_t>::min(),
-                                                 std::numeric_limits<std::int16_t>::max()));
+                                                 std::numeric_limits<std::int16_t>::max(),
+                                                 "a 16-bit Integer (-32768 to 32767)"));
 }
 
 std::int32_t toLong(const QVariant& value)
 {
     return static_cast<std::int32_t>(wholeNumber(value, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
+                                                 std::numeric_limits<std::int32_t>::max(),
+                                                 "a 32-bit Long"));
 }
 
 bool toBoolean(const QVariant& value)

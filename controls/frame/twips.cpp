@@ -1,7 +1,7 @@
 #include <pipwick/control.h>
 #include <pipwick/twips.h>
 
-#include <QVariant>
+#include <QObject>
 #include <QWidget>
 
 #include <cmath>
@@ -9,7 +9,23 @@
 namespace pipwick {
 
 namespace {
-constexpr char kTwipGeometry[] = "_pipwick_twipGeometry";
+// The exact twips ride along as a hidden child object rather than a dynamic
+// property: form editors list and save dynamic properties, and this is no
+// setting of the widget's, only a finer record of its geometry.
+class TwipGeometry : public QObject
+{
+public:
+    explicit TwipGeometry(QWidget* owner) : QObject(owner) {}
+    QRectF twips;
+};
+
+TwipGeometry* findStore(const QWidget* widget)
+{
+    for (QObject* child : widget->children())
+        if (auto* store = dynamic_cast<TwipGeometry*>(child))
+            return store;
+    return nullptr;
+}
 
 int toPixel(double twips)
 {
@@ -28,11 +44,9 @@ QRect pixelRect(const QRectF& twips)
 
 QRectF geometry(const QWidget* widget)
 {
-    const QVariant stored = widget->property(kTwipGeometry);
-    if (stored.isValid()) {
-        const QRectF twips = stored.toRectF();
-        if (pixelRect(twips) == widget->geometry())
-            return twips;
+    if (const TwipGeometry* store = findStore(widget)) {
+        if (pixelRect(store->twips) == widget->geometry())
+            return store->twips;
     }
     const QRect px = widget->geometry();
     return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
@@ -41,7 +55,10 @@ QRectF geometry(const QWidget* widget)
 
 void setGeometry(QWidget* widget, const QRectF& twips)
 {
-    widget->setProperty(kTwipGeometry, twips);
+    TwipGeometry* store = findStore(widget);
+    if (!store)
+        store = new TwipGeometry(widget);
+    store->twips = twips;
     widget->setGeometry(pixelRect(twips));
     if (auto* control = qobject_cast<Control*>(widget))
         control->layoutIfResized();

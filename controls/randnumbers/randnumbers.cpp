@@ -3,6 +3,8 @@
 #include <pipwick/random.h>
 #include <pipwick/twips.h>
 
+#include "../frame/logging.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -88,6 +90,7 @@ RandNumbers::RandNumbers(QWidget* parent) : Control(parent)
 {
     // Hosts show this control only while a window is designed.
     hide();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pipwick::setGeometry(this, QRectF(0, 0, SizeTwips, SizeTwips));
 }
 
@@ -204,6 +207,21 @@ void RandNumbers::paintEvent(QPaintEvent*)
 void RandNumbers::designModeChanged()
 {
     setVisible(designMode());
+}
+
+QSize RandNumbers::sizeHint() const
+{
+    return pixelRect(QRectF(0, 0, SizeTwips, SizeTwips)).size();
+}
+
+QSize RandNumbers::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+const QLoggingCategory& RandNumbers::loggingCategory() const
+{
+    return lcRandNumbers();
 }
 
 } // namespace pipwick

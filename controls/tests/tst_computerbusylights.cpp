@@ -7,6 +7,7 @@
 #include <pipwick/twips.h>
 
 #include "../busylights/lightgrid.h"
+#include "restorecheck.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +149,12 @@ private Q_SLOTS:
     void saveWritesNonDefaultsInFixedOrder_data();
     void saveWritesNonDefaultsInFixedOrder();
     void restoreAssignsThroughSettersInFixedOrder();
+    void startOnARunningPanelLeavesItsTimerAlone();
+    void aCursorOutsideTheGridStartsThePatternAfresh_data();
+    void aCursorOutsideTheGridStartsThePatternAfresh();
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
+    void coloursOutsideThePaletteAreNotSaved();
     void creationAndRestoreReseedTheSharedGenerator();
     void isCreatedByItsClassName();
 };
@@ -728,15 +735,122 @@ void TestComputerBusyLights::restoreAssignsThroughSettersInFixedOrder()
     QCOMPARE(pipwick::geometry(lights.findChild<Shape*>(QStringLiteral("light_3"))),
              QRectF(600, 0, 240, 360));
 
-    // A value that is no number fails, after the ones before it were assigned.
-    PropertyBag bad;
-    bad.WriteProperty(QStringLiteral("DelayTime"), QStringLiteral("soon"), 1000);
-    bad.WriteProperty(QStringLiteral("NumRows"), 2, 10);
-    ComputerBusyLights other;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, other.UserControl_ReadProperties(bad));
-    QCOMPARE(other.NumRows(), 2);
-    QCOMPARE(other.NumColumns(), 10);
-    QCOMPARE(other.DelayTime(), 0);
+}
+
+void TestComputerBusyLights::startOnARunningPanelLeavesItsTimerAlone()
+{
+    Panel panel(1, 4, QSizeF(1200, 300));
+    panel.lights.setDelayTime(500);
+    panel.lights.StartComputer();
+    const int running = panel.timer()->timerId();
+    QVERIFY(running > 0);
+    // Restarting would put the next tick a whole period away again.
+    panel.lights.StartComputer();
+    QCOMPARE(panel.timer()->timerId(), running);
+    QVERIFY(panel.timer()->isActive());
+
+    // Paused, it starts again.
+    panel.lights.PauseComputer();
+    panel.lights.StartComputer();
+    QVERIFY(panel.timer()->isActive());
+}
+
+void TestComputerBusyLights::aCursorOutsideTheGridStartsThePatternAfresh_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("ticksOnTen");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("lit");
+
+    // After three ticks on ten columns cursor A stands at 8, B at 2: with
+    // eight columns only A is outside, and the pattern starts afresh on the
+    // middle column 4.
+    QTest::newRow("outward, only A outside")
+        << int{MovingfromCenterOutward} << 3 << 8 << QStringLiteral("4");
+    // After one tick A stands at 1, B at 8 (and its previous column at 9):
+    // with eight columns only B is outside.
+    QTest::newRow("inward, only B outside")
+        << int{MovingFromOutToCenter} << 1 << 8 << QStringLiteral("0 7");
+    // Both inside (a grid laid out again at the same width): it goes on.
+    QTest::newRow("inward, both inside")
+        << int{MovingFromOutToCenter} << 1 << 10 << QStringLiteral("1 8");
+    QTest::newRow("left to right, A outside")
+        << int{MovingLeftToRight} << 9 << 6 << QStringLiteral("0");
+}
+
+void TestComputerBusyLights::aCursorOutsideTheGridStartsThePatternAfresh()
+{
+    QFETCH(int, mode);
+    QFETCH(int, ticksOnTen);
+    QFETCH(int, columns);
+    QFETCH(QString, lit);
+
+    Panel panel(2, 10, QSizeF(3000, 600));
+    panel.lights.setLightDisplayMode(mode);
+    for (int i = 0; i < ticksOnTen; ++i)
+        panel.lights.Timer1_Timer();
+    // Fewer columns lay the grid out again but keep the cursors.
+    panel.lights.setNumColumns(static_cast<std::int16_t>(columns));
+    panel.lights.Timer1_Timer();
+    QCOMPARE(panel.litColumns(), lit);
+}
+
+void TestComputerBusyLights::poisonedSettingsAreReportedAndTheRestRestored_data()
+{
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
+
+    // An early failure once left the grid at 0 × 0, which was then saved.
+    QTest::newRow("NumRows no number")
+        << QVariantMap{{QStringLiteral("NumRows"), QStringLiteral("many")},
+                       {QStringLiteral("NumColumns"), 4}, {QStringLiteral("DelayTime"), 50}}
+        << QStringLiteral("NumRows")
+        << QVariantMap{{QStringLiteral("NumRows"), 10}, {QStringLiteral("NumColumns"), 4},
+                       {QStringLiteral("DelayTime"), 50}};
+    QTest::newRow("DelayTime no number")
+        << QVariantMap{{QStringLiteral("DelayTime"), QStringLiteral("soon")},
+                       {QStringLiteral("NumRows"), 2}, {QStringLiteral("LightDisplayMode"), 3}}
+        << QStringLiteral("DelayTime")
+        << QVariantMap{{QStringLiteral("DelayTime"), 1000}, {QStringLiteral("NumRows"), 2},
+                       {QStringLiteral("NumColumns"), 10}, {QStringLiteral("LightDisplayMode"), 3}};
+    QTest::newRow("NumColumns past 16 bits")
+        << QVariantMap{{QStringLiteral("NumColumns"), 70000}, {QStringLiteral("BackColor"), 4}}
+        << QStringLiteral("NumColumns")
+        << QVariantMap{{QStringLiteral("NumColumns"), 10}, {QStringLiteral("BackColor"), 4}};
+    QTest::newRow("LightColor past 32 bits")
+        << QVariantMap{{QStringLiteral("LightColor"), qint64(1) << 40},
+                       {QStringLiteral("LightDisplayMode"), 2}}
+        << QStringLiteral("LightColor")
+        << QVariantMap{{QStringLiteral("LightColor"), 6}, {QStringLiteral("LightDisplayMode"), 2}};
+}
+
+void TestComputerBusyLights::poisonedSettingsAreReportedAndTheRestRestored()
+{
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<ComputerBusyLights>(bag, failing, "pipwick.computerbusylights", expected);
+}
+
+void TestComputerBusyLights::coloursOutsideThePaletteAreNotSaved()
+{
+    ComputerBusyLights lights;
+    lights.UserControl_InitProperties();
+    lights.setBackColor(Red);
+    lights.setLightColor(ComputerBusyLights::RandomLightColor);
+    // A caller's value is kept as the Part says, failing only where applied.
+    lights.setBackColor(99);
+    QCOMPARE(static_cast<int>(lights.BackColor()), 99);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, lights.StopComputer());
+
+    PropertyBag saved;
+    LogCapture log;
+    lights.UserControl_WriteProperties(saved);
+    QCOMPARE(log.warnings("pipwick.computerbusylights").size(), 1);
+    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), 4);
+    // -1 is a colour to RandomPattern, so it is saved as it is.
+    QCOMPARE(saved.ReadProperty(QStringLiteral("LightColor")).toInt(), -1);
 }
 
 void TestComputerBusyLights::creationAndRestoreReseedTheSharedGenerator()

@@ -3,6 +3,8 @@
 #include <pipwick/propertybag.h>
 #include <pipwick/twips.h>
 
+#include "restorecheck.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
@@ -62,6 +64,10 @@ class TestCTile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
+    void aBackColorOutsideThePaletteIsNotSaved();
+    void doubleClickRaisesOneClick();
     void newTileShowsZeroOnWhiteFace();
     void drawStateShowsExactlyItsElements_data();
     void drawStateShowsExactlyItsElements();
@@ -462,6 +468,21 @@ void TestCTile::clickOnAnyVisiblePartRaisesOnce()
     QCOMPARE(spy.count(), clicks);
 }
 
+void TestCTile::doubleClickRaisesOneClick()
+{
+    Host host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    host.tile->setDrawState(tile_symbol);
+    QSignalSpy spy(host.tile, &CTile::CTileClicked);
+    const QPoint inWindow = host.tile->mapTo(&host.window, QPoint(20, 32));
+    // As the window system delivers one: the second press comes as a double click.
+    QTest::mouseDClick(host.window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(spy.count(), 1);
+    // A click after it is a click again.
+    QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, inWindow, 500);
+    QCOMPARE(spy.count(), 2);
+}
+
 void TestCTile::flashShowsFrameOnlyWhileFlashing_data()
 {
     QTest::addColumn<int>("state");
@@ -633,6 +654,63 @@ void TestCTile::everySetterNotifiesUnderItsName()
         QCOMPARE(back.toInt(), value.toInt());
     else
         QCOMPARE(back, value);
+}
+
+void TestCTile::poisonedSettingsAreReportedAndTheRestRestored_data()
+{
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("BackColor no number")
+        << QVariantMap{{QStringLiteral("BackColor"), QStringLiteral("blue")},
+                       {QStringLiteral("Op1"), 12}, {QStringLiteral("DrawState"), 3}}
+        << QStringLiteral("BackColor")
+        << QVariantMap{{QStringLiteral("BackColor"), 1}, {QStringLiteral("Op1"), QStringLiteral("12")},
+                       {QStringLiteral("DrawState"), 3}};
+    // The back face cannot be drawn in colour 40, so the tile keeps its
+    // default face; the entries before it are restored.
+    QTest::newRow("back face in a colour outside the palette")
+        << QVariantMap{{QStringLiteral("BackColor"), 40}, {QStringLiteral("DrawState"), 1},
+                       {QStringLiteral("Symbol"), QStringLiteral("A")}}
+        << QStringLiteral("DrawState")
+        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("Symbol"), QStringLiteral("A")}};
+    QTest::newRow("DrawState past 32 bits")
+        << QVariantMap{{QStringLiteral("DrawState"), qint64(1) << 33}, {QStringLiteral("ID"), 7}}
+        << QStringLiteral("DrawState")
+        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("ID"), QStringLiteral("7")}};
+    QTest::newRow("ForeColor no number")
+        << QVariantMap{{QStringLiteral("ForeColor"), QStringLiteral("black")},
+                       {QStringLiteral("InPlay"), false}}
+        << QStringLiteral("ForeColor") << QVariantMap{{QStringLiteral("InPlay"), 0}};
+}
+
+void TestCTile::poisonedSettingsAreReportedAndTheRestRestored()
+{
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<CTile>(bag, failing, "pipwick.ctile", expected);
+}
+
+void TestCTile::aBackColorOutsideThePaletteIsNotSaved()
+{
+    CTile tile;
+    tile.setBackColor(Red);
+    tile.setDrawState(tile_back);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tile.setBackColor(40));
+    QCOMPARE(static_cast<int>(tile.BackColor()), 40);
+
+    PropertyBag saved;
+    LogCapture log;
+    tile.UserControl_WriteProperties(saved);
+    QCOMPARE(log.warnings("pipwick.ctile").size(), 1);
+    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), int{Red});
+    CTile reloaded;
+    reloaded.UserControl_ReadProperties(saved);
+    QCOMPARE(reloaded.DrawState(), tile_back);
+    QCOMPARE(reloaded.findChild<QWidget*>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
+             QColor(128, 0, 0));
 }
 
 QTEST_MAIN(TestCTile)

@@ -7,6 +7,7 @@
 #include <pipwick/randnumbers.h>
 #include <pipwick/random.h>
 #include <pipwick/registry.h>
+#include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
 #include <QSignalSpy>
@@ -47,6 +48,8 @@ class TestFrame : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void shapeDrawsItsBorderInsideItsEdges_data();
+    void shapeDrawsItsBorderInsideItsEdges();
     void cleanup()
     {
         random::setSource({});
@@ -505,6 +508,39 @@ void TestFrame::propertyChangedRaisesBothSignals()
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("DrawState"));
     QCOMPARE(named.at(1).at(0).toString(), QStringLiteral("Op1"));
     QCOMPARE(bare.count(), 2);
+}
+
+void TestFrame::shapeDrawsItsBorderInsideItsEdges_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("border");
+
+    QTest::newRow("1 px") << QSize(20, 12) << 1;
+    QTest::newRow("3 px, the flash frame's") << QSize(20, 12) << 3;
+    QTest::newRow("wider than half: all border") << QSize(8, 6) << 5;
+    QTest::newRow("none") << QSize(10, 10) << 0;
+}
+
+void TestFrame::shapeDrawsItsBorderInsideItsEdges()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, border);
+
+    Shape shape;
+    shape.resize(size);
+    shape.setBorderWidth(border);
+    shape.setBorderColor(255); // red
+    shape.setFillColor(QColor(0, 0, 255));
+    const QImage shot = shape.grab().toImage();
+    QCOMPARE(shot.size(), size);
+    const int strip = std::min(border, std::min(size.width(), size.height()) / 2);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool onBorder = x < strip || y < strip || x >= size.width() - strip ||
+                                  y >= size.height() - strip;
+            QCOMPARE(shot.pixelColor(x, y), onBorder ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        }
+    }
 }
 
 QTEST_MAIN(TestFrame)

@@ -68,6 +68,9 @@ class TestRandNumbers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void designPicturePixels_data();
+    void designPicturePixels();
+    void runningControlPaintsNothing();
     void cleanup() { random::setSource({}); }
 
     void randIntMapsOneDrawOntoTheRange_data();
@@ -556,6 +559,57 @@ void TestRandNumbers::readPropertiesReseedsTheSharedGenerator()
         v = random::next();
     // Four equal floats by chance are out of the question (about 2^-96).
     QVERIFY(after != seeded);
+}
+
+void TestRandNumbers::designPicturePixels_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("colour");
+
+    // The red square runs from 11 to 20 both ways.
+    QTest::newRow("square's top left") << QPoint(11, 11) << int{Red};
+    QTest::newRow("square's bottom right") << QPoint(20, 20) << int{Red};
+    QTest::newRow("left of the square") << QPoint(10, 15) << int{LightCyan};
+    QTest::newRow("right of the square") << QPoint(21, 15) << int{LightCyan};
+    QTest::newRow("above the square") << QPoint(15, 10) << int{LightCyan};
+    QTest::newRow("below the square") << QPoint(15, 21) << int{LightCyan};
+    // The top row of digits starts at (3, 2): a 4's first row lights only
+    // its fourth column; the bottom row starts at (3, 23) with a 7's bar.
+    QTest::newRow("4, top row") << QPoint(6, 2) << int{Black};
+    QTest::newRow("beside the 4") << QPoint(3, 2) << int{LightCyan};
+    QTest::newRow("7, top bar start") << QPoint(3, 23) << int{Black};
+    QTest::newRow("7, top bar end") << QPoint(7, 23) << int{Black};
+    QTest::newRow("gap after the 7") << QPoint(8, 23) << int{LightCyan};
+    QTest::newRow("0, last digit's bottom") << QPoint(26, 29) << int{Black};
+    QTest::newRow("below the digits") << QPoint(26, 30) << int{LightCyan};
+}
+
+void TestRandNumbers::designPicturePixels()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, colour);
+
+    RandNumbers rn;
+    rn.setDesignMode(true);
+    const QImage shot = rn.grab().toImage();
+    QCOMPARE(shot.pixelColor(at), paletteColor(colour));
+}
+
+void TestRandNumbers::runningControlPaintsNothing()
+{
+    QWidget host;
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(10, 20, 30));
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    auto* rn = new RandNumbers(&host);
+    rn->setDesignMode(true);
+    rn->setDesignMode(false);
+    QVERIFY(rn->isHidden());
+    // Even when a host shows it anyway, only the host's background shows.
+    rn->show();
+    const QImage shot = host.grab(QRect(0, 0, 32, 32)).toImage();
+    QCOMPARE(shot.pixelColor(16, 16), QColor(10, 20, 30));
 }
 
 QTEST_MAIN(TestRandNumbers)

@@ -5,6 +5,7 @@
 #include <pipwick/twips.h>
 
 #include "../timeralarm/timetext.h"
+#include "restorecheck.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace pipwick;
@@ -72,6 +74,8 @@ class TestTimerAlarm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void aTickWithNoTimeElapsedShowsNothingNew_data();
+    void aTickWithNoTimeElapsedShowsNothingNew();
     void timeTextFormatsMinutesAndSeconds_data();
     void timeTextFormatsMinutesAndSeconds();
     void newControlIsStoppedShowingZero();
@@ -108,8 +112,8 @@ private Q_SLOTS:
     void saveAndRestoreKeepsSettingsAndStops_data();
     void saveAndRestoreKeepsSettingsAndStops();
     void restoreFindsNamesInAnyCaseInFixedOrder();
-    void restoreOfBadStoredValuesFails_data();
-    void restoreOfBadStoredValuesFails();
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
 };
 
 void TestTimerAlarm::timeTextFormatsMinutesAndSeconds_data()
@@ -764,33 +768,86 @@ void TestTimerAlarm::restoreFindsNamesInAnyCaseInFixedOrder()
     QCOMPARE(alarm.findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("00:30"));
 }
 
-void TestTimerAlarm::restoreOfBadStoredValuesFails_data()
+void TestTimerAlarm::poisonedSettingsAreReportedAndTheRestRestored_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("invalidArgument");
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
 
-    QTest::newRow("colour 16") << QStringLiteral("TimerBackColor") << QVariant(16) << true;
+    QTest::newRow("colour 16")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 16}, {QStringLiteral("Mode"), 1},
+                       {QStringLiteral("StartTime"), 90}}
+        << QStringLiteral("TimerBackColor")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 15}, {QStringLiteral("Mode"), 1},
+                       {QStringLiteral("StartTime"), 90}};
     QTest::newRow("colour as a word")
-        << QStringLiteral("TimerBackColor") << QVariant(QStringLiteral("red")) << true;
-    QTest::newRow("Mode past 16 bits") << QStringLiteral("Mode") << QVariant(40000) << false;
+        << QVariantMap{{QStringLiteral("TimerBackColor"), QStringLiteral("red")},
+                       {QStringLiteral("AlarmTime"), 5}}
+        << QStringLiteral("TimerBackColor")
+        << QVariantMap{{QStringLiteral("TimerBackColor"), 15}, {QStringLiteral("AlarmTime"), 5}};
+    QTest::newRow("Mode past 16 bits")
+        << QVariantMap{{QStringLiteral("Mode"), 40000}, {QStringLiteral("AlarmTime"), 7},
+                       {QStringLiteral("StartTime"), 30}}
+        << QStringLiteral("Mode")
+        << QVariantMap{{QStringLiteral("Mode"), 0}, {QStringLiteral("AlarmTime"), 7},
+                       {QStringLiteral("StartTime"), 30}};
     QTest::newRow("StartTime past 32 bits")
-        << QStringLiteral("StartTime") << QVariant(qint64(1) << 32) << false;
+        << QVariantMap{{QStringLiteral("StartTime"), qint64(1) << 32}, {QStringLiteral("Mode"), 2}}
+        << QStringLiteral("StartTime")
+        << QVariantMap{{QStringLiteral("StartTime"), 0}, {QStringLiteral("Mode"), 2}};
+    QTest::newRow("AlarmTime a list")
+        << QVariantMap{{QStringLiteral("AlarmTime"), QVariantList{1, 2}},
+                       {QStringLiteral("TimerBackColor"), 4}}
+        << QStringLiteral("AlarmTime")
+        << QVariantMap{{QStringLiteral("AlarmTime"), 60}, {QStringLiteral("TimerBackColor"), 4}};
 }
 
-void TestTimerAlarm::restoreOfBadStoredValuesFails()
+void TestTimerAlarm::poisonedSettingsAreReportedAndTheRestRestored()
 {
-    QFETCH(QString, name);
-    QFETCH(QVariant, value);
-    QFETCH(bool, invalidArgument);
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<TimerAlarm>(bag, failing, "pipwick.timeralarm", expected);
+}
 
-    PropertyBag bag;
-    bag.WriteProperty(name, value);
+void TestTimerAlarm::aTickWithNoTimeElapsedShowsNothingNew_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("shown");
+
+    // At the alarm (2 s up, or 3 s left of 5) the handler sets the count to
+    // -1, so the next tick counts 0 seconds: the text stays as it was.
+    QTest::newRow("counting up") << 0
+                                 << QStringList{QStringLiteral("00:01"), QStringLiteral("00:02"),
+                                                QStringLiteral("00:02"), QStringLiteral("00:01")};
+    QTest::newRow("counting down") << 1
+                                   << QStringList{QStringLiteral("00:04"), QStringLiteral("00:03"),
+                                                  QStringLiteral("00:03"), QStringLiteral("00:04")};
+}
+
+void TestTimerAlarm::aTickWithNoTimeElapsedShowsNothingNew()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, shown);
+
     TimerAlarm alarm;
-    if (invalidArgument)
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, alarm.UserControl_ReadProperties(bag));
-    else
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, alarm.UserControl_ReadProperties(bag));
+    alarm.setMode(static_cast<std::int16_t>(mode));
+    alarm.setStartTime(5);
+    alarm.setAlarmTime(mode == 0 ? 2 : 3);
+    alarm.StopTimer();
+    bool once = true;
+    connect(&alarm, &TimerAlarm::ZephylTimerAlarm, &alarm, [&](std::int32_t& e_time) {
+        if (std::exchange(once, false))
+            e_time = -1;
+    });
+    const auto* label = alarm.findChild<QLabel*>(QStringLiteral("lblTime"));
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        alarm.Timer1_Timer();
+        texts.append(label->text());
+    }
+    QCOMPARE(texts, shown);
+    QCOMPARE(alarm.ElapsedTime().toInt(), 1);
 }
 
 QTEST_MAIN(TestTimerAlarm)

@@ -5,6 +5,7 @@
 #include <pipwick/verticalprogress.h>
 
 #include "../verticalprogress/segments.h"
+#include "restorecheck.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -136,6 +137,7 @@ class TestVerticalProgress : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyUpwardSweepStartsAtTheFirstBoxsHeight();
     void segmentBoxesFollowHeightAndCount_data();
     void segmentBoxesFollowHeightAndCount();
     void segmentBoxesTooTallFailBeforePlacingAnything();
@@ -168,7 +170,9 @@ private Q_SLOTS:
     void saveAndRestoreInFixedOrder();
     void restoreOfAnEmptyBagAssignsPersistedDefaults();
     void restoreRoundsAndFindsOtherLetterCase();
-    void restoreFailsOnAColourOutsideThePalette();
+    void poisonedSettingsAreReportedAndTheRestRestored_data();
+    void poisonedSettingsAreReportedAndTheRestRestored();
+    void coloursOutsideThePaletteAreNotSaved();
     void createdByItsClassName();
 };
 
@@ -816,16 +820,64 @@ void TestVerticalProgress::restoreRoundsAndFindsOtherLetterCase()
     QCOMPARE(bar.ProgressColor(), Yellow);                 // 5.5 to the even 6
 }
 
-void TestVerticalProgress::restoreFailsOnAColourOutsideThePalette()
+void TestVerticalProgress::poisonedSettingsAreReportedAndTheRestRestored_data()
 {
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("BackColor"), 40, 15);
-    bag.WriteProperty(QStringLiteral("Interval"), 9, 25);
+    QTest::addColumn<QVariantMap>("bag");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QVariantMap>("expected");
+
+    // A bad BackColor once stopped the restore before Interval and the count.
+    QTest::newRow("BackColor outside the palette")
+        << QVariantMap{{QStringLiteral("BackColor"), 40}, {QStringLiteral("Interval"), 9},
+                       {QStringLiteral("NumProgressSegments"), 4}}
+        << QStringLiteral("BackColor")
+        << QVariantMap{{QStringLiteral("BackColor"), 15}, {QStringLiteral("Interval"), 9},
+                       {QStringLiteral("NumProgressSegments"), 4}};
+    QTest::newRow("ProgressColor no number")
+        << QVariantMap{{QStringLiteral("ProgressColor"), QStringLiteral("green")},
+                       {QStringLiteral("BackColor"), 4}}
+        << QStringLiteral("ProgressColor")
+        << QVariantMap{{QStringLiteral("ProgressColor"), 2}, {QStringLiteral("BackColor"), 4}};
+    QTest::newRow("Interval past 16 bits")
+        << QVariantMap{{QStringLiteral("Interval"), 40000},
+                       {QStringLiteral("NumProgressSegments"), 3}}
+        << QStringLiteral("Interval")
+        << QVariantMap{{QStringLiteral("Interval"), 25}, {QStringLiteral("NumProgressSegments"), 3}};
+    QTest::newRow("NumProgressSegments a list")
+        << QVariantMap{{QStringLiteral("NumProgressSegments"), QVariantList{3}},
+                       {QStringLiteral("ProgressColor"), 12}}
+        << QStringLiteral("NumProgressSegments")
+        << QVariantMap{{QStringLiteral("NumProgressSegments"), 10},
+                       {QStringLiteral("ProgressColor"), 12}};
+}
+
+void TestVerticalProgress::poisonedSettingsAreReportedAndTheRestRestored()
+{
+    QFETCH(QVariantMap, bag);
+    QFETCH(QString, failing);
+    QFETCH(QVariantMap, expected);
+    checkPoisonedRestore<VerticalProgress>(bag, failing, "pipwick.verticalprogress", expected);
+}
+
+void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
+{
     VerticalProgress bar;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bar.UserControl_ReadProperties(bag));
+    bar.setBackColor(Cyan);
+    // The caller's value is kept and fails, as the Part says ...
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bar.setBackColor(40));
     QCOMPARE(static_cast<int>(bar.BackColor()), 40);
-    // Restoring stops at the failing entry; what follows is not assigned.
-    QCOMPARE(bar.Interval(), std::int16_t(0));
+    bar.setProgressColor(77);
+
+    // ... but what is saved is the colour the boxes show, and it loads again.
+    PropertyBag saved;
+    LogCapture log;
+    bar.UserControl_WriteProperties(saved);
+    QCOMPARE(log.warnings("pipwick.verticalprogress").size(), 2);
+    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), int{Cyan});
+    QVERIFY(!saved.contains(QStringLiteral("ProgressColor")));
+    VerticalProgress reloaded;
+    reloaded.UserControl_ReadProperties(saved);
+    QCOMPARE(reloaded.BackColor(), Cyan);
 }
 
 void TestVerticalProgress::createdByItsClassName()
@@ -835,6 +887,32 @@ void TestVerticalProgress::createdByItsClassName()
         createControl(QStringLiteral("pipwick.verticalprogress"), &window));
     QVERIFY(qobject_cast<VerticalProgress*>(created.get()));
     QVERIFY(libraryCreationNames().contains(QStringLiteral("Pipwick.VerticalProgress")));
+}
+
+void TestVerticalProgress::everyUpwardSweepStartsAtTheFirstBoxsHeight()
+{
+    Bar bar; // ten boxes 115 twips high: 85 twips inside, 9 lines a sweep
+    const float inner = static_cast<float>(verticalprogress::innerHeight(115));
+    QCOMPARE(bar.bar->FillY(), inner);
+    std::int16_t n = 3;
+    bar.moveUp(n);
+
+    for (int box = 0; box < 3; ++box) {
+        std::vector<float> heights;
+        for (const Line& line : bar.lines)
+            if (line.box == box)
+                heights.push_back(line.y);
+        QCOMPARE(int(heights.size()), verticalprogress::sweepLineCount(inner));
+        QCOMPARE(heights.front(), inner);
+        QCOMPARE(heights.back(), inner - 10.0f * (heights.size() - 1));
+
+        // Every row of the box's surface is filled, its bottom one too.
+        auto* segment = bar.bar->findChild<QWidget*>(QStringLiteral("shapeOuter_%1").arg(box));
+        const QImage shot = segment->grab().toImage();
+        for (int y = 1; y < shot.height() - 1; ++y)
+            QCOMPARE(shot.pixelColor(shot.width() / 2, y), paletteColor(Green));
+    }
+    QCOMPARE(bar.bar->FillY(), inner);
 }
 
 QTEST_MAIN(TestVerticalProgress)

@@ -3,6 +3,7 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include "../frame/logging.h"
 #include "tilelayout.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,18 @@ protected:
             clicked();
     }
 
+    // The second press of a double click is no new click: the tile raises
+    // one CTileClicked for it, as the platform raises Click once and then
+    // DblClick, which the tile does not report.
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+
 private:
     bool m_pressed = false;
 };
@@ -114,6 +127,12 @@ QString variantText(const QVariant& value)
     return value.toString();
 }
 
+// Text from a form editor: kept as text, and no text is no value.
+QVariant fromText(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 } // namespace
 
 class CTile::Private
@@ -133,6 +152,8 @@ public:
     QVariant mathAnswer;
     color_t frontColor = BrightWhite;
     color_t backColor = Blue;
+    // The last palette index BackColor held: what is saved in its place.
+    color_t savedBackColor = Blue;
     std::int32_t foreColor = 0;
 
     Face* face = nullptr;
@@ -254,6 +275,11 @@ QSize CTile::sizeHint() const
     return pixelRect(QRectF(0, 0, DesignWidth, DesignHeight)).size();
 }
 
+QSize CTile::minimumSizeHint() const
+{
+    return pixelRect(QRectF(0, 0, DesignWidth / 3, DesignHeight / 3)).size();
+}
+
 QVariant CTile::Symbol() const
 {
     return d->symbol;
@@ -263,7 +289,7 @@ void CTile::setSymbol(const QVariant& value)
 {
     d->symbol = value;
     d->symbolLabel->setText(variantText(value));
-    PropertyChanged(QStringLiteral("Symbol"));
+    PropertyChanged(QStringLiteral("Symbol"), &CTile::SymbolChanged);
 }
 
 QVariant CTile::ID() const
@@ -277,7 +303,7 @@ void CTile::setID(const QVariant& value)
     // The ID lands in the symbol's label; state 2 shows it until the next
     // Symbol or DrawState assignment puts the symbol back.
     d->symbolLabel->setText(variantText(value));
-    PropertyChanged(QStringLiteral("ID"));
+    PropertyChanged(QStringLiteral("ID"), &CTile::IDChanged);
 }
 
 draw_state_t CTile::DrawState() const
@@ -295,7 +321,7 @@ void CTile::setDrawState(draw_state_t value)
     QCoreApplication::processEvents();
     if (!alive)
         return;
-    PropertyChanged(QStringLiteral("DrawState"));
+    PropertyChanged(QStringLiteral("DrawState"), &CTile::DrawStateChanged);
 }
 
 bool CTile::InPlay() const
@@ -306,7 +332,7 @@ bool CTile::InPlay() const
 void CTile::setInPlay(bool value)
 {
     d->inPlay = value ? -1 : 0;
-    PropertyChanged(QStringLiteral("InPlay"));
+    PropertyChanged(QStringLiteral("InPlay"), &CTile::InPlayChanged);
 }
 
 QVariant CTile::Op1() const
@@ -317,7 +343,7 @@ QVariant CTile::Op1() const
 void CTile::setOp1(const QVariant& value)
 {
     d->op1 = value;
-    PropertyChanged(QStringLiteral("Op1"));
+    PropertyChanged(QStringLiteral("Op1"), &CTile::Op1Changed);
 }
 
 QVariant CTile::Op2() const
@@ -328,7 +354,7 @@ QVariant CTile::Op2() const
 void CTile::setOp2(const QVariant& value)
 {
     d->op2 = value;
-    PropertyChanged(QStringLiteral("Op2"));
+    PropertyChanged(QStringLiteral("Op2"), &CTile::Op2Changed);
 }
 
 QVariant CTile::Operator() const
@@ -339,7 +365,7 @@ QVariant CTile::Operator() const
 void CTile::setOperator(const QVariant& value)
 {
     d->op = value;
-    PropertyChanged(QStringLiteral("Operator"));
+    PropertyChanged(QStringLiteral("Operator"), &CTile::OperatorChanged);
 }
 
 void CTile::DrawEquation()
@@ -358,7 +384,7 @@ QVariant CTile::MathAnswer() const
 void CTile::setMathAnswer(const QVariant& value)
 {
     d->mathAnswer = value;
-    PropertyChanged(QStringLiteral("MathAnswer"));
+    PropertyChanged(QStringLiteral("MathAnswer"), &CTile::MathAnswerChanged);
 }
 
 color_t CTile::FrontColor() const
@@ -371,7 +397,7 @@ void CTile::setFrontColor(color_t value)
     d->frontColor = value;
     if (d->showsFront())
         d->fillFace(paletteColor(value));
-    PropertyChanged(QStringLiteral("FrontColor"));
+    PropertyChanged(QStringLiteral("FrontColor"), &CTile::FrontColorChanged);
 }
 
 color_t CTile::BackColor() const
@@ -382,9 +408,11 @@ color_t CTile::BackColor() const
 void CTile::setBackColor(color_t value)
 {
     d->backColor = value;
+    if (isPaletteIndex(value))
+        d->savedBackColor = value;
     if (d->drawState == tile_back)
         d->fillFace(paletteColor(value));
-    PropertyChanged(QStringLiteral("BackColor"));
+    PropertyChanged(QStringLiteral("BackColor"), &CTile::BackColorChanged);
 }
 
 void CTile::FlashTile()
@@ -415,17 +443,23 @@ void CTile::UserControl_InitProperties() {}
 
 void CTile::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setOp1(PropBag.ReadProperty(QStringLiteral("Op1"), 0));
-    setOp2(PropBag.ReadProperty(QStringLiteral("Op2"), 0));
-    setOperator(PropBag.ReadProperty(QStringLiteral("Operator"), QStringLiteral("+")));
-    setMathAnswer(PropBag.ReadProperty(QStringLiteral("MathAnswer"), 0));
-    setSymbol(PropBag.ReadProperty(QStringLiteral("Symbol"), 0));
-    setBackColor(toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), 1)));
-    setForeColor(toLong(
-        PropBag.ReadProperty(QStringLiteral("ForeColor"), colorValue(paletteColor(BrightWhite)))));
-    setInPlay(toBoolean(PropBag.ReadProperty(QStringLiteral("InPlay"), true)));
-    setID(PropBag.ReadProperty(QStringLiteral("ID"), 0));
-    setDrawState(toLong(PropBag.ReadProperty(QStringLiteral("DrawState"), 2)));
+    restoreProperty(PropBag, QStringLiteral("Op1"), 0, [this](const QVariant& v) { setOp1(v); });
+    restoreProperty(PropBag, QStringLiteral("Op2"), 0, [this](const QVariant& v) { setOp2(v); });
+    restoreProperty(PropBag, QStringLiteral("Operator"), QStringLiteral("+"),
+                    [this](const QVariant& v) { setOperator(v); });
+    restoreProperty(PropBag, QStringLiteral("MathAnswer"), 0,
+                    [this](const QVariant& v) { setMathAnswer(v); });
+    restoreProperty(PropBag, QStringLiteral("Symbol"), 0,
+                    [this](const QVariant& v) { setSymbol(v); });
+    restoreProperty(PropBag, QStringLiteral("BackColor"), 1,
+                    [this](const QVariant& v) { setBackColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("ForeColor"), colorValue(paletteColor(BrightWhite)),
+                    [this](const QVariant& v) { setForeColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("InPlay"), true,
+                    [this](const QVariant& v) { setInPlay(toBoolean(v)); });
+    restoreProperty(PropBag, QStringLiteral("ID"), 0, [this](const QVariant& v) { setID(v); });
+    restoreProperty(PropBag, QStringLiteral("DrawState"), 2,
+                    [this](const QVariant& v) { setDrawState(toLong(v)); });
 }
 
 void CTile::UserControl_WriteProperties(PropertyBag& PropBag)
@@ -435,7 +469,11 @@ void CTile::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("Operator"), Operator(), QStringLiteral("+"));
     PropBag.WriteProperty(QStringLiteral("MathAnswer"), MathAnswer(), 0);
     PropBag.WriteProperty(QStringLiteral("Symbol"), Symbol(), 0);
-    PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(BackColor()), 1);
+    // An index the palette lacks would fail the restore of the back face.
+    const std::int32_t back = d->savedBackColor;
+    if (back != BackColor())
+        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
+    PropBag.WriteProperty(QStringLiteral("BackColor"), back, 1);
     PropBag.WriteProperty(QStringLiteral("ForeColor"), ForeColor(),
                           colorValue(paletteColor(BrightWhite)));
     PropBag.WriteProperty(QStringLiteral("InPlay"), InPlay(), true);
@@ -461,6 +499,103 @@ void CTile::UserControl_Resize()
     pipwick::setGeometry(d->mathOperator, l.mathOperator);
     d->symbolLabel->setFont(labelFont(l.symbolPointSize));
     pipwick::setGeometry(d->symbolLabel, l.symbol);
+}
+
+const QLoggingCategory& CTile::loggingCategory() const
+{
+    return lcCTile();
+}
+
+QString CTile::symbolText() const
+{
+    return variantText(d->symbol);
+}
+
+QString CTile::idText() const
+{
+    return variantText(d->id);
+}
+
+QString CTile::op1Text() const
+{
+    return variantText(d->op1);
+}
+
+QString CTile::op2Text() const
+{
+    return variantText(d->op2);
+}
+
+QString CTile::operatorText() const
+{
+    return variantText(d->op);
+}
+
+QString CTile::mathAnswerText() const
+{
+    return variantText(d->mathAnswer);
+}
+
+void CTile::writeAndRedraw(const char* property, const std::function<void()>& assign)
+{
+    reportFailures(property, [&] {
+        assign();
+        d->draw();
+    });
+}
+
+void CTile::writeSymbol(const QString& value)
+{
+    writeAndRedraw("Symbol", [&] { setSymbol(fromText(value)); });
+}
+
+void CTile::writeID(const QString& value)
+{
+    writeAndRedraw("ID", [&] { setID(fromText(value)); });
+}
+
+void CTile::writeDrawState(draw_state_t value)
+{
+    reportFailures("DrawState", [&] { setDrawState(value); });
+}
+
+void CTile::writeInPlay(bool value)
+{
+    reportFailures("InPlay", [&] { setInPlay(value); });
+}
+
+void CTile::writeOp1(const QString& value)
+{
+    writeAndRedraw("Op1", [&] { setOp1(fromText(value)); });
+}
+
+void CTile::writeOp2(const QString& value)
+{
+    writeAndRedraw("Op2", [&] { setOp2(fromText(value)); });
+}
+
+void CTile::writeOperator(const QString& value)
+{
+    // The operator's label is as wide as its text, so it is measured again.
+    writeAndRedraw("Operator", [&] {
+        setOperator(fromText(value));
+        UserControl_Resize();
+    });
+}
+
+void CTile::writeMathAnswer(const QString& value)
+{
+    reportFailures("MathAnswer", [&] { setMathAnswer(fromText(value)); });
+}
+
+void CTile::writeFrontColor(color_t value)
+{
+    writeAndRedraw("FrontColor", [&] { setFrontColor(value); });
+}
+
+void CTile::writeBackColor(color_t value)
+{
+    writeAndRedraw("BackColor", [&] { setBackColor(value); });
 }
 
 } // namespace pipwick

@@ -2,9 +2,11 @@
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
+#include "../frame/logging.h"
 #include "timetext.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -69,13 +71,9 @@ TimerAlarm::TimerAlarm(QWidget* parent) : Control(parent), d(std::make_unique<Pr
     d->timer->setInterval(TickMilliseconds);
     // Ticks are counted, not measured, so each one should come on the second.
     d->timer->setTimerType(Qt::PreciseTimer);
-    connect(d->timer, &QTimer::timeout, this, [this] {
-        try {
-            Timer1_Timer();
-        } catch (...) {
-            // No caller to hand a failure to: the display stays as it was.
-        }
-    });
+    // No caller to hand a failure to: the display stays as it was.
+    connect(d->timer, &QTimer::timeout, this,
+            [this] { reportFailures("Timer1_Timer", [this] { Timer1_Timer(); }); });
 
     d->label = new QLabel(this);
     d->label->setObjectName(QStringLiteral("lblTime"));
@@ -91,6 +89,10 @@ TimerAlarm::TimerAlarm(QWidget* parent) : Control(parent), d(std::make_unique<Pr
 
     StopTimer();
 
+    // Its font follows its height, so a layout must not stretch it upwards
+    // (the text would outgrow its width) and keeps the height it asks for.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
     // A control nobody sizes still lays itself out.
     const QRectF now = pipwick::geometry(this);
     pipwick::setGeometry(this, QRectF(now.topLeft(), QSizeF(DefaultWidth, DefaultHeight)));
@@ -101,6 +103,14 @@ TimerAlarm::~TimerAlarm() = default;
 QSize TimerAlarm::sizeHint() const
 {
     return pixelRect(QRectF(0, 0, DefaultWidth, DefaultHeight)).size();
+}
+
+QSize TimerAlarm::minimumSizeHint() const
+{
+    const QFontMetrics metrics(d->label->font());
+    const int frame = 2 * d->label->frameWidth();
+    return QSize(metrics.horizontalAdvance(QStringLiteral("00:00")) + frame + 4,
+                 metrics.height() + frame);
 }
 
 void TimerAlarm::StartTimer()
@@ -118,8 +128,11 @@ void TimerAlarm::PauseTimer()
 void TimerAlarm::StopTimer()
 {
     d->timer->stop();
+    const bool counted = d->elapsed != 0;
     d->elapsed = 0;
     d->showTime(d->countsDown() ? d->startTime : 0);
+    if (counted)
+        Q_EMIT ElapsedTimeChanged();
 }
 
 QVariant TimerAlarm::ElapsedTime() const
@@ -137,7 +150,7 @@ void TimerAlarm::setTimerBackColor(color_t value)
     // Looked up first: a bad index changes neither the screen nor the value.
     d->paintBackground(paletteColor(value));
     d->backColor = value;
-    PropertyChanged(QStringLiteral("TimerBackColor"));
+    PropertyChanged(QStringLiteral("TimerBackColor"), &TimerAlarm::TimerBackColorChanged);
 }
 
 std::int16_t TimerAlarm::Mode() const
@@ -148,7 +161,7 @@ std::int16_t TimerAlarm::Mode() const
 void TimerAlarm::setMode(std::int16_t value)
 {
     d->mode = value;
-    PropertyChanged(QStringLiteral("Mode"));
+    PropertyChanged(QStringLiteral("Mode"), &TimerAlarm::ModeChanged);
 }
 
 std::int32_t TimerAlarm::AlarmTime() const
@@ -159,7 +172,7 @@ std::int32_t TimerAlarm::AlarmTime() const
 void TimerAlarm::setAlarmTime(std::int32_t value)
 {
     d->alarmTime = value;
-    PropertyChanged(QStringLiteral("AlarmTime"));
+    PropertyChanged(QStringLiteral("AlarmTime"), &TimerAlarm::AlarmTimeChanged);
 }
 
 std::int32_t TimerAlarm::StartTime() const
@@ -171,7 +184,7 @@ void TimerAlarm::setStartTime(std::int32_t value)
 {
     d->startTime = value;
     d->showTime(value);
-    PropertyChanged(QStringLiteral("StartTime"));
+    PropertyChanged(QStringLiteral("StartTime"), &TimerAlarm::StartTimeChanged);
 }
 
 void TimerAlarm::Timer1_Timer()
@@ -179,12 +192,24 @@ void TimerAlarm::Timer1_Timer()
     if (d->elapsed == std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error("elapsed seconds are at their 32-bit maximum");
     d->elapsed += 1;
+    // The alarm's handler may close the window that holds this control.
+    const QPointer<TimerAlarm> alive(this);
+    Q_EMIT ElapsedTimeChanged();
+    if (!alive)
+        return;
+    const std::int32_t counted = d->elapsed;
+    // A handler that assigns e_time moves the count once more.
+    const auto raise = [&] {
+        Q_EMIT ZephylTimerAlarm(d->elapsed);
+        if (alive && d->elapsed != counted)
+            Q_EMIT ElapsedTimeChanged();
+    };
 
     if (!d->countsDown()) {
         if (d->elapsed > 0)
             d->showTime(d->elapsed);
         if (d->elapsed == d->alarmTime)
-            Q_EMIT ZephylTimerAlarm(d->elapsed);
+            raise();
         return;
     }
 
@@ -193,15 +218,13 @@ void TimerAlarm::Timer1_Timer()
     if (d->elapsed > 0)
         d->showTime(left);
     if (left == 0) {
-        // The handler may close the window that holds this control.
-        const QPointer<TimerAlarm> alive(this);
-        Q_EMIT ZephylTimerAlarm(d->elapsed);
+        raise();
         if (alive)
             d->timer->stop();
         return;
     }
     if (left == d->alarmTime)
-        Q_EMIT ZephylTimerAlarm(d->elapsed);
+        raise();
 }
 
 void TimerAlarm::UserControl_InitProperties()
@@ -214,11 +237,14 @@ void TimerAlarm::UserControl_InitProperties()
 
 void TimerAlarm::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setTimerBackColor(
-        toLong(PropBag.ReadProperty(QStringLiteral("TimerBackColor"), DefaultBackColor)));
-    setMode(toInteger(PropBag.ReadProperty(QStringLiteral("Mode"), DefaultMode)));
-    setAlarmTime(toLong(PropBag.ReadProperty(QStringLiteral("AlarmTime"), DefaultAlarmTime)));
-    setStartTime(toLong(PropBag.ReadProperty(QStringLiteral("StartTime"), DefaultStartTime)));
+    restoreProperty(PropBag, QStringLiteral("TimerBackColor"), DefaultBackColor,
+                    [this](const QVariant& v) { setTimerBackColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("Mode"), DefaultMode,
+                    [this](const QVariant& v) { setMode(toInteger(v)); });
+    restoreProperty(PropBag, QStringLiteral("AlarmTime"), DefaultAlarmTime,
+                    [this](const QVariant& v) { setAlarmTime(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("StartTime"), DefaultStartTime,
+                    [this](const QVariant& v) { setStartTime(toLong(v)); });
     StopTimer();
 }
 
@@ -242,6 +268,48 @@ void TimerAlarm::UserControl_Resize()
     // The toolkit needs at least one point, however flat the control.
     font.setPointSize(static_cast<int>(std::clamp<std::int64_t>(points, 1, 10000)));
     d->label->setFont(font);
+}
+
+const QLoggingCategory& TimerAlarm::loggingCategory() const
+{
+    return lcTimerAlarm();
+}
+
+int TimerAlarm::elapsedSeconds() const
+{
+    return d->elapsed;
+}
+
+void TimerAlarm::showStoppedTime()
+{
+    if (!d->timer->isActive() && d->elapsed == 0)
+        d->showTime(d->countsDown() ? d->startTime : 0);
+}
+
+void TimerAlarm::writeTimerBackColor(color_t value)
+{
+    reportFailures("TimerBackColor", [&] { setTimerBackColor(value); });
+}
+
+void TimerAlarm::writeMode(int value)
+{
+    reportFailures("Mode", [&] {
+        setMode(toInteger(value));
+        showStoppedTime();
+    });
+}
+
+void TimerAlarm::writeAlarmTime(int value)
+{
+    reportFailures("AlarmTime", [&] { setAlarmTime(value); });
+}
+
+void TimerAlarm::writeStartTime(int value)
+{
+    reportFailures("StartTime", [&] {
+        setStartTime(value);
+        showStoppedTime();
+    });
 }
 
 } // namespace pipwick

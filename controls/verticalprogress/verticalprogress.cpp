@@ -2,6 +2,7 @@
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
+#include "../frame/logging.h"
 #include "segmentbox.h"
 #include "segments.h"
 
@@ -38,6 +39,9 @@ public:
     std::int16_t numProgressSegments = DefaultSegments;
     color_t progressColor = DefaultProgressColor;
     color_t backColor = DefaultBackColor;
+    // The last palette indices the colours held: what is saved in their place.
+    color_t savedProgressColor = DefaultProgressColor;
+    color_t savedBackColor = DefaultBackColor;
     std::int16_t interval = 0;
     std::int16_t filledSegments = 0;
     float sweepLeft = 0;
@@ -100,6 +104,12 @@ QSize VerticalProgress::sizeHint() const
     return pixelRect(QRectF(0, 0, 600, 3000)).size();
 }
 
+QSize VerticalProgress::minimumSizeHint() const
+{
+    // Each box needs its two border lines and a line of surface.
+    return QSize(8, 4 * d->numProgressSegments);
+}
+
 void VerticalProgress::Reset()
 {
     for (int i = 0; i < d->numProgressSegments; ++i)
@@ -116,7 +126,7 @@ void VerticalProgress::setNumProgressSegments(std::int16_t value)
 {
     d->numProgressSegments = value >= 1 && value <= MaxSegments ? value : DefaultSegments;
     LayoutSegments();
-    PropertyChanged(QStringLiteral("NumProgressSegments"));
+    PropertyChanged(QStringLiteral("NumProgressSegments"), &VerticalProgress::NumProgressSegmentsChanged);
 }
 
 void VerticalProgress::MoveUp(std::int16_t& num_segments)
@@ -186,7 +196,9 @@ color_t VerticalProgress::ProgressColor() const
 void VerticalProgress::setProgressColor(color_t value)
 {
     d->progressColor = value;
-    PropertyChanged(QStringLiteral("ProgressColor"));
+    if (isPaletteIndex(value))
+        d->savedProgressColor = value;
+    PropertyChanged(QStringLiteral("ProgressColor"), &VerticalProgress::ProgressColorChanged);
 }
 
 std::int16_t VerticalProgress::Interval() const
@@ -197,7 +209,7 @@ std::int16_t VerticalProgress::Interval() const
 void VerticalProgress::setInterval(std::int16_t value)
 {
     d->interval = value;
-    PropertyChanged(QStringLiteral("Interval"));
+    PropertyChanged(QStringLiteral("Interval"), &VerticalProgress::IntervalChanged);
 }
 
 color_t VerticalProgress::BackColor() const
@@ -209,9 +221,10 @@ void VerticalProgress::setBackColor(color_t value)
 {
     d->backColor = value;
     const QColor colour = paletteColor(value);
+    d->savedBackColor = value;
     for (SegmentBox* box : d->shapeOuter)
         box->setBackground(colour);
-    PropertyChanged(QStringLiteral("BackColor"));
+    PropertyChanged(QStringLiteral("BackColor"), &VerticalProgress::BackColorChanged);
 }
 
 std::int16_t VerticalProgress::FilledSegments() const
@@ -267,22 +280,29 @@ void VerticalProgress::UserControl_InitProperties() {}
 
 void VerticalProgress::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    setProgressColor(toLong(
-        PropBag.ReadProperty(QStringLiteral("ProgressColor"), DefaultProgressColor)));
-    setBackColor(
-        toLong(PropBag.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor)));
-    setInterval(toInteger(
-        PropBag.ReadProperty(QStringLiteral("Interval"), SavedDefaultInterval)));
-    setNumProgressSegments(toInteger(
-        PropBag.ReadProperty(QStringLiteral("NumProgressSegments"), DefaultSegments)));
+    restoreProperty(PropBag, QStringLiteral("ProgressColor"), DefaultProgressColor,
+                    [this](const QVariant& v) { setProgressColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("BackColor"), DefaultBackColor,
+                    [this](const QVariant& v) { setBackColor(toLong(v)); });
+    restoreProperty(PropBag, QStringLiteral("Interval"), SavedDefaultInterval,
+                    [this](const QVariant& v) { setInterval(toInteger(v)); });
+    restoreProperty(PropBag, QStringLiteral("NumProgressSegments"), DefaultSegments,
+                    [this](const QVariant& v) { setNumProgressSegments(toInteger(v)); });
 }
 
 void VerticalProgress::UserControl_WriteProperties(PropertyBag& PropBag)
 {
-    PropBag.WriteProperty(QStringLiteral("ProgressColor"),
-                          static_cast<std::int32_t>(ProgressColor()),
+    // An index the palette lacks fails the restore (BackColor) or the first
+    // line drawn after it (ProgressColor): the last good one is saved.
+    const std::int32_t progress = d->savedProgressColor;
+    if (progress != ProgressColor())
+        reportNotSaved(QStringLiteral("ProgressColor"), std::int32_t{ProgressColor()}, progress);
+    PropBag.WriteProperty(QStringLiteral("ProgressColor"), progress,
                           static_cast<std::int32_t>(DefaultProgressColor));
-    PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(BackColor()),
+    const std::int32_t back = d->savedBackColor;
+    if (back != BackColor())
+        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
+    PropBag.WriteProperty(QStringLiteral("BackColor"), back,
                           static_cast<std::int32_t>(DefaultBackColor));
     PropBag.WriteProperty(QStringLiteral("Interval"), static_cast<int>(Interval()),
                           static_cast<int>(SavedDefaultInterval));
@@ -301,6 +321,31 @@ void VerticalProgress::UserControl_Paint() {}
 void VerticalProgress::paintEvent(QPaintEvent*)
 {
     UserControl_Paint();
+}
+
+const QLoggingCategory& VerticalProgress::loggingCategory() const
+{
+    return lcVerticalProgress();
+}
+
+void VerticalProgress::writeNumProgressSegments(int value)
+{
+    reportFailures("NumProgressSegments", [&] { setNumProgressSegments(toInteger(value)); });
+}
+
+void VerticalProgress::writeProgressColor(color_t value)
+{
+    reportFailures("ProgressColor", [&] { setProgressColor(value); });
+}
+
+void VerticalProgress::writeInterval(int value)
+{
+    reportFailures("Interval", [&] { setInterval(toInteger(value)); });
+}
+
+void VerticalProgress::writeBackColor(color_t value)
+{
+    reportFailures("BackColor", [&] { setBackColor(value); });
 }
 
 } // namespace pipwick

@@ -1,6 +1,5 @@
-// The base of every pipwick control: the lifecycle a host drives, the exact
-// twip size the control lays itself out from, and the property-changed
-// notification.
+/// @file
+/// The base of every Pipwick control.
 #pragma once
 
 #include <pipwick/pipwick_export.h>
@@ -9,57 +8,117 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <functional>
+
+class QLoggingCategory;
+
 namespace pipwick {
 
+/// The base of every Pipwick control: the lifecycle a host drives, the exact
+/// twip size the control lays itself out from, and the property-changed
+/// notification.
+///
+/// A host creates a control (by class, or by creation name with
+/// createControl()), then calls exactly one of UserControl_InitProperties()
+/// for a new placement or UserControl_ReadProperties() to restore saved
+/// settings, sizes it (in twips with pipwick::setGeometry(), or in pixels, or
+/// through a Qt layout), and saves it with UserControl_WriteProperties().
+///
+/// Every property setter stores its value, applies its visible effect and
+/// then emits propertyChanged() with the property's name, settingsChanged()
+/// and the property's own NOTIFY signal. A setter called from C++ passes a
+/// failure (an exception) on to its caller; the same property written through
+/// the meta-object (QObject::setProperty(), Qt Designer, a form loaded by
+/// QUiLoader) never lets one escape and reports it under the control's
+/// logging category instead ("pipwick.ctile", "pipwick.timeralarm", …).
 class PIPWICK_EXPORT Control : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The constructor of a derived control is its UserControl_Initialize.
+    /// The constructor of a derived control is its UserControl_Initialize.
     explicit Control(QWidget* parent = nullptr);
     ~Control() override;
 
-    // A new placement with no saved settings.
+    /// A new placement with no saved settings.
     virtual void UserControl_InitProperties();
-    // A restore from saved settings, each time the host window is loaded.
+    /// A restore from saved settings, each time the host window is loaded.
+    /// Every setting is assigned through its setter in the control's fixed
+    /// order; one that fails is reported under the control's logging
+    /// category and restored as its default, and the rest are still restored.
     virtual void UserControl_ReadProperties(const PropertyBag& PropBag);
-    // The host saves the instance.
+    /// The host saves the instance. Only values that a restore accepts are
+    /// written: a colour that is no palette index is saved as the last
+    /// palette index the property held.
     virtual void UserControl_WriteProperties(PropertyBag& PropBag);
-    // Runs whenever the twip size changes; controls lay themselves out only here.
+    /// Runs whenever the twip size changes; controls lay themselves out only
+    /// here. A failure here has no caller and is reported, not thrown.
     virtual void UserControl_Resize();
 
-    // The exact size in twips the control was given (or its pixel size in
-    // twips when it was resized in pixels).
+    /// The exact size in twips the control was given (or its pixel size in
+    /// twips when it was resized in pixels, for instance by a layout).
     QSizeF twipSize() const;
+    /// The width of the control's own coordinates, in twips.
     double ScaleWidth() const { return twipSize().width(); }
+    /// The height of the control's own coordinates, in twips.
     double ScaleHeight() const { return twipSize().height(); }
 
-    // A host marks a control as being designed (a form editor) or as running
-    // in a program; some controls show themselves only while designed.
+    /// Whether a form editor is designing the control. A host marks a
+    /// control as designed (Qt Designer's plugin does) or running in a
+    /// program; some controls show themselves only while designed.
     bool designMode() const { return m_designMode; }
+    /// Marks the control as designed or running.
     void setDesignMode(bool designing);
 
-    // Runs UserControl_Resize when the twip size differs from the one last
-    // laid out; the twips helpers call it after every geometry change.
+    /// Runs UserControl_Resize() when the twip size differs from the one last
+    /// laid out; the twips helpers call it after every geometry change.
     void layoutIfResized();
 
 Q_SIGNALS:
-    // Tells the host that the named property changed, so its saved settings
-    // are out of date.
+    /// Tells the host that the named property changed, so its saved settings
+    /// are out of date.
     void propertyChanged(const QString& name);
-    // The same moment without the name: the NOTIFY signal of every
-    // Q_PROPERTY, since moc wants inherited notifiers without arguments.
+    /// The same moment without the name, for hosts that only track whether
+    /// anything changed.
     void settingsChanged();
 
 protected:
-    // Every property setter ends here, after storing and applying its value.
+    /// The end of every property setter, after storing and applying its value.
     void PropertyChanged(const QString& name)
     {
         Q_EMIT propertyChanged(name);
         Q_EMIT settingsChanged();
     }
+    /// The same, then the property's own NOTIFY signal.
+    template <typename C> void PropertyChanged(const QString& name, void (C::*notify)())
+    {
+        PropertyChanged(name);
+        (static_cast<C*>(this)->*notify)();
+    }
+
+    /// Where the control reports failures that have no caller; the frame's
+    /// "pipwick.frame" unless a control names its own.
+    virtual const QLoggingCategory& loggingCategory() const;
+
+    /// Runs @p step, which has no caller to hand a failure to (a timer tick,
+    /// a resize, a property written through the meta-object): a failure is
+    /// reported under loggingCategory() as "<what>: <reason>" and false is
+    /// returned; nothing escapes.
+    bool reportFailures(const char* what, const std::function<void()>& step) const noexcept;
+
+    /// One step of a restore: reads @p name from the bag with its default,
+    /// hands it to @p assign, and when that throws reports it and assigns
+    /// the default instead (a failing default is reported too).
+    void restoreProperty(const PropertyBag& bag, const QString& name, const QVariant& defaultValue,
+                         const std::function<void(const QVariant&)>& assign);
+
+    /// Reports that @p name is saved as @p saved instead of @p held, a value
+    /// that a restore would reject.
+    void reportNotSaved(const QString& name, const QVariant& held, const QVariant& saved) const;
+
+    /// Runs layoutIfResized() after the toolkit resized the control.
     void resizeEvent(QResizeEvent* event) override;
+    /// Called after setDesignMode() changed the mode.
     virtual void designModeChanged() {}
 
 private:

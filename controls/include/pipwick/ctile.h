@@ -1,5 +1,5 @@
-// An equation tile: a blank back, a single symbol, or an equation in column
-// form (first operand on top, operator and second operand below).
+/// @file
+/// The equation tile.
 #pragma once
 
 #include <pipwick/control.h>
@@ -11,83 +11,193 @@
 #include <cstdint>
 #include <memory>
 
-class QLabel;
-
 namespace pipwick {
 
-
+/// A playing tile that shows a blank back face, a single symbol, or an
+/// equation in column form (first operand on the top line, operator and
+/// second operand below, numbers aligned at the right). Creation name
+/// "Pipwick.CTile".
+///
+/// @code
+/// auto* tile = new pipwick::CTile(window);
+/// tile->setOp1(12);
+/// tile->setOp2(5);
+/// tile->setDrawState(pipwick::tile_math_symbol); // shows 12 over + 5
+/// QObject::connect(tile, &pipwick::CTile::CTileClicked, window, [] { ... });
+/// @endcode
+///
+/// The variant properties (Symbol, ID, Op1, Op2, Operator, MathAnswer) are
+/// text properties of the meta-object, so Qt Designer can edit them; text
+/// written there is stored as text (empty text as no value), and the tile
+/// then draws its current state again, so a form shows what its properties
+/// say whatever order they are applied in. The C++ setters keep their own
+/// rules: assigning Op1 changes nothing on screen until DrawEquation().
 class PIPWICK_EXPORT CTile : public Control
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant Symbol READ Symbol WRITE setSymbol NOTIFY settingsChanged)
-    Q_PROPERTY(QVariant ID READ ID WRITE setID NOTIFY settingsChanged)
-    Q_PROPERTY(pipwick::draw_state_t DrawState READ DrawState WRITE setDrawState NOTIFY settingsChanged)
-    Q_PROPERTY(bool InPlay READ InPlay WRITE setInPlay NOTIFY settingsChanged)
-    Q_PROPERTY(QVariant Op1 READ Op1 WRITE setOp1 NOTIFY settingsChanged)
-    Q_PROPERTY(QVariant Op2 READ Op2 WRITE setOp2 NOTIFY settingsChanged)
-    Q_PROPERTY(QVariant Operator READ Operator WRITE setOperator NOTIFY settingsChanged)
-    Q_PROPERTY(QVariant MathAnswer READ MathAnswer WRITE setMathAnswer NOTIFY settingsChanged)
-    Q_PROPERTY(pipwick::color_t FrontColor READ FrontColor WRITE setFrontColor NOTIFY settingsChanged)
-    Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE setBackColor NOTIFY settingsChanged)
+    Q_PROPERTY(QString Symbol READ symbolText WRITE writeSymbol NOTIFY SymbolChanged)
+    Q_PROPERTY(QString ID READ idText WRITE writeID NOTIFY IDChanged)
+    Q_PROPERTY(pipwick::draw_state_t DrawState READ DrawState WRITE writeDrawState NOTIFY
+                   DrawStateChanged)
+    Q_PROPERTY(bool InPlay READ InPlay WRITE writeInPlay NOTIFY InPlayChanged)
+    Q_PROPERTY(QString Op1 READ op1Text WRITE writeOp1 NOTIFY Op1Changed)
+    Q_PROPERTY(QString Op2 READ op2Text WRITE writeOp2 NOTIFY Op2Changed)
+    Q_PROPERTY(QString Operator READ operatorText WRITE writeOperator NOTIFY OperatorChanged)
+    Q_PROPERTY(QString MathAnswer READ mathAnswerText WRITE writeMathAnswer NOTIFY
+                   MathAnswerChanged)
+    Q_PROPERTY(pipwick::color_t FrontColor READ FrontColor WRITE writeFrontColor NOTIFY
+                   FrontColorChanged)
+    Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY
+                   BackColorChanged)
 
 public:
-    // UserControl_Initialize.
+    /// UserControl_Initialize: state tile_symbol showing "0" on a white face,
+    /// operator "+", BackColor 1, FrontColor 15, InPlay true.
     explicit CTile(QWidget* parent = nullptr);
     ~CTile() override;
 
+    /// The text shown in the tile_symbol state.
     QVariant Symbol() const;
+    /// Writes the value's text into the symbol label at once, whatever the state.
     void setSymbol(const QVariant& value);
 
+    /// A free value for the host.
     QVariant ID() const;
+    /// Also writes the ID's text into the symbol label, where it stays until
+    /// the next Symbol or DrawState assignment.
     void setID(const QVariant& value);
 
+    /// What the tile shows.
     draw_state_t DrawState() const;
+    /// Redraws the tile in the new state (any value outside 1..3 hides it and
+    /// makes it transparent), lets pending window events run, then notifies.
+    /// Throws std::invalid_argument when the face colour it needs is no
+    /// palette index, after storing the state.
     void setDrawState(draw_state_t value);
+    /// @overload
     void setDrawState(std::int32_t value) { setDrawState(static_cast<draw_state_t>(value)); }
 
+    /// A free flag for the host; true only for a stored True (−1).
     bool InPlay() const;
+    /// No effect on drawing.
     void setInPlay(bool value);
 
+    /// The first operand, the top line of the equation.
     QVariant Op1() const;
+    /// Shown at the next DrawEquation().
     void setOp1(const QVariant& value);
 
+    /// The second operand, the second line of the equation.
     QVariant Op2() const;
+    /// Shown at the next DrawEquation().
     void setOp2(const QVariant& value);
 
+    /// The operator text, left of the second line.
     QVariant Operator() const;
+    /// Shown at the next DrawEquation(); measured at the next resize.
     void setOperator(const QVariant& value);
 
-    void DrawEquation();
+    /// Fills and shows the equation labels from Op1(), Op2() and Operator(),
+    /// over whatever face is shown.
+    Q_INVOKABLE void DrawEquation();
 
+    /// A free value for the host; the tile never computes it.
     QVariant MathAnswer() const;
+    /// No visible effect.
     void setMathAnswer(const QVariant& value);
 
+    /// The palette index of the front face (states 2 and 3).
     color_t FrontColor() const;
+    /// Refills the face at once when the front is shown; throws
+    /// std::invalid_argument then for an index outside 0..15, keeping it.
     void setFrontColor(color_t value);
+    /// @overload
     void setFrontColor(std::int32_t value) { setFrontColor(static_cast<color_t>(value)); }
 
+    /// The palette index of the back face (state 1).
     color_t BackColor() const;
+    /// Refills the face at once when the back is shown; throws
+    /// std::invalid_argument then for an index outside 0..15, keeping it.
     void setBackColor(color_t value);
+    /// @overload
     void setBackColor(std::int32_t value) { setBackColor(static_cast<color_t>(value)); }
 
-    void FlashTile();
+    /// Shows the flash frame for 10 ms, letting pending window events run
+    /// before and after.
+    Q_INVOKABLE void FlashTile();
 
-    // The tile's own foreground colour, a full colour value (see palette.h).
-    // It is saved and restored, though nothing the tile draws uses it.
+    /// The tile's own foreground colour, a full colour value (see palette.h).
+    /// It is saved and restored, though nothing the tile draws uses it.
     std::int32_t ForeColor() const;
+    /// Stored without notification.
     void setForeColor(std::int32_t value);
 
+    /// Does nothing: a new tile keeps what its constructor set.
     void UserControl_InitProperties() override;
+    /// Restores Op1, Op2, Operator, MathAnswer, Symbol, BackColor, ForeColor,
+    /// InPlay, ID and DrawState in that order, so the tile ends drawn in its
+    /// saved state.
     void UserControl_ReadProperties(const PropertyBag& PropBag) override;
+    /// Saves the same ten entries in the same order (FrontColor is not saved).
     void UserControl_WriteProperties(PropertyBag& PropBag) override;
+    /// Lays out the face, the flash frame and the labels from the twip size.
     void UserControl_Resize() override;
 
+    /// 612 × 972 twips, the size the game's tiles are designed at.
+    QSize sizeHint() const override;
+    /// A third of that; the layout works at any size.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
+    /// A click on any visible part of the tile (not raised in state 0).
+    /// A double click raises it once.
     void CTileClicked();
 
+    /// NOTIFY signal of Symbol.
+    void SymbolChanged();
+    /// NOTIFY signal of ID.
+    void IDChanged();
+    /// NOTIFY signal of DrawState.
+    void DrawStateChanged();
+    /// NOTIFY signal of InPlay.
+    void InPlayChanged();
+    /// NOTIFY signal of Op1.
+    void Op1Changed();
+    /// NOTIFY signal of Op2.
+    void Op2Changed();
+    /// NOTIFY signal of Operator.
+    void OperatorChanged();
+    /// NOTIFY signal of MathAnswer.
+    void MathAnswerChanged();
+    /// NOTIFY signal of FrontColor.
+    void FrontColorChanged();
+    /// NOTIFY signal of BackColor.
+    void BackColorChanged();
+
+protected:
+    const QLoggingCategory& loggingCategory() const override;
+
 private:
-    // 612 x 972 twips, the size the game's tiles are designed at.
-    QSize sizeHint() const override;
+    // The meta-object's view of the variant properties, as text.
+    QString symbolText() const;
+    QString idText() const;
+    QString op1Text() const;
+    QString op2Text() const;
+    QString operatorText() const;
+    QString mathAnswerText() const;
+    // The meta-object's writers: the setters, failures reported, then the
+    // current state drawn again.
+    void writeSymbol(const QString& value);
+    void writeID(const QString& value);
+    void writeDrawState(draw_state_t value);
+    void writeInPlay(bool value);
+    void writeOp1(const QString& value);
+    void writeOp2(const QString& value);
+    void writeOperator(const QString& value);
+    void writeMathAnswer(const QString& value);
+    void writeFrontColor(color_t value);
+    void writeBackColor(color_t value);
+    void writeAndRedraw(const char* property, const std::function<void()>& assign);
 
     class Private;
     friend class Private;

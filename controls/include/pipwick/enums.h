@@ -1,5 +1,6 @@
-// The value types that cross the library's interface: palette indices, the
-// tile's drawing states and the busy lights' patterns.
+/// @file
+/// The value types that cross the library's interface: palette indices, the
+/// tile's drawing states and the busy lights' patterns.
 #pragma once
 
 #include <pipwick/pipwick_export.h>
@@ -10,8 +11,8 @@
 namespace pipwick {
 Q_NAMESPACE_EXPORT(PIPWICK_EXPORT)
 
-// A palette index, not a colour: it is looked up each time it is applied, and
-// any 32-bit value may be stored (a lookup outside 0..15 fails).
+/// A palette index, not a colour: it is looked up each time it is applied, and
+/// any 32-bit value may be stored (a lookup outside 0..15 fails).
 enum color_t : std::int32_t {
     Black = 0,
     Blue = 1,
@@ -32,6 +33,7 @@ enum color_t : std::int32_t {
 };
 Q_ENUM_NS(color_t)
 
+/// What an equation tile shows (CTile::DrawState()).
 enum draw_state_t : std::int32_t {
     tile_hide = 0,
     tile_back = 1,
@@ -40,6 +42,7 @@ enum draw_state_t : std::int32_t {
 };
 Q_ENUM_NS(draw_state_t)
 
+/// The light patterns of ComputerBusyLights (ComputerBusyLights::LightDisplayMode()).
 enum light_display_mode_t : std::int32_t {
     RandomPattern = 0,
     RandomPatternWithRandomColor = 1,

@@ -1,7 +1,8 @@
-// A rectangle shape: a border of a given width drawn just inside the widget's
-// edges and, if wanted, a fill. It never takes the mouse, so clicks reach
-// whatever lies under it. The tile's flash frame is one; hosts use it for
-// frames and backdrops of their own.
+/// @file
+/// A rectangle shape: a border of a given width drawn just inside the widget's
+/// edges and, if wanted, a fill. It never takes the mouse, so clicks reach
+/// whatever lies under it. The tile's flash frame is one; hosts use it for
+/// frames and backdrops of their own.
 #pragma once
 
 #include <pipwick/pipwick_export.h>
@@ -14,12 +15,12 @@ namespace pipwick {
 class PIPWICK_EXPORT Shape : public QWidget
 {
     Q_OBJECT
-    // A full colour value (red in the low byte, see palette.h): 0 is black,
-    // 65280 green.
+    /// A full colour value (red in the low byte, see palette.h): 0 is black,
+    /// 65280 green.
     Q_PROPERTY(int BorderColor READ BorderColor WRITE setBorderColor)
-    // In pixels, as the platform's border widths are.
+    /// In pixels, as the platform's border widths are.
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
-    // An invalid colour leaves the inside transparent.
+    /// An invalid colour leaves the inside transparent.
     Q_PROPERTY(QColor FillColor READ FillColor WRITE setFillColor)
 
 public:

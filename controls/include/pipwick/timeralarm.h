@@ -1,5 +1,5 @@
-// A stopwatch and countdown display: minutes and seconds, advanced once a
-// second while running, with an alarm event at a chosen shown time.
+/// @file
+/// The stopwatch and alarm display.
 #pragma once
 
 #include <pipwick/control.h>
@@ -13,68 +13,127 @@
 
 namespace pipwick {
 
+/// A stopwatch and countdown display: a text field filling the control shows
+/// minutes and seconds, advanced once a second while running, and the event
+/// ZephylTimerAlarm() comes when the shown time reaches AlarmTime() (and, when
+/// counting down, at zero). Creation name "Pipwick.TimerAlarm".
+///
+/// @code
+/// auto* alarm = new pipwick::TimerAlarm(window);
+/// alarm->UserControl_InitProperties();
+/// alarm->setMode(1);         // count down
+/// alarm->setStartTime(90);   // from 01:30
+/// alarm->StopTimer();        // shows 01:30
+/// alarm->StartTimer();
+/// @endcode
+///
+/// Its font follows its height (height in twips ÷ 25 points), so inside a Qt
+/// layout it keeps the height it is given (a fixed vertical size policy) and
+/// never gets narrower than its text.
 class PIPWICK_EXPORT TimerAlarm : public Control
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant ElapsedTime READ ElapsedTime)
-    Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE setTimerBackColor NOTIFY
-                   settingsChanged)
-    Q_PROPERTY(std::int16_t Mode READ Mode WRITE setMode NOTIFY settingsChanged)
-    Q_PROPERTY(std::int32_t AlarmTime READ AlarmTime WRITE setAlarmTime NOTIFY settingsChanged)
-    Q_PROPERTY(std::int32_t StartTime READ StartTime WRITE setStartTime NOTIFY settingsChanged)
+    Q_PROPERTY(int ElapsedTime READ elapsedSeconds NOTIFY ElapsedTimeChanged DESIGNABLE false
+                   STORED false)
+    Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE writeTimerBackColor NOTIFY
+                   TimerBackColorChanged)
+    Q_PROPERTY(int Mode READ Mode WRITE writeMode NOTIFY ModeChanged)
+    Q_PROPERTY(int AlarmTime READ AlarmTime WRITE writeAlarmTime NOTIFY AlarmTimeChanged)
+    Q_PROPERTY(int StartTime READ StartTime WRITE writeStartTime NOTIFY StartTimeChanged)
 
 public:
-    // UserControl_Initialize: stopped, showing "00:00".
+    /// UserControl_Initialize: stopped, showing "00:00".
     explicit TimerAlarm(QWidget* parent = nullptr);
     ~TimerAlarm() override;
 
-    // Counting goes on from the current elapsed seconds.
-    void StartTimer();
-    // The count and the text stay; StartTimer resumes.
-    void PauseTimer();
-    // Back to 0 elapsed seconds, showing StartTime when counting down.
-    void StopTimer();
+    /// Starts the ticks; counting goes on from the current elapsed seconds.
+    Q_INVOKABLE void StartTimer();
+    /// Stops the ticks; the count and the text stay, and StartTimer() resumes.
+    Q_INVOKABLE void PauseTimer();
+    /// Stops the ticks, sets the count to 0 and shows StartTime() when
+    /// counting down, "00:00" when counting up.
+    Q_INVOKABLE void StopTimer();
 
-    // The seconds counted since the last StopTimer, as a 32-bit integer.
+    /// The seconds counted since the last StopTimer(), as a 32-bit integer.
     QVariant ElapsedTime() const;
 
+    /// The palette index of the display's background.
     color_t TimerBackColor() const;
-    // Throws std::invalid_argument outside 0..15, before anything is stored.
+    /// Throws std::invalid_argument outside 0..15, before anything is stored.
     void setTimerBackColor(color_t value);
+    /// @overload
     void setTimerBackColor(std::int32_t value) { setTimerBackColor(static_cast<color_t>(value)); }
 
-    // 0 counts up; any other value counts down from StartTime.
+    /// 0 counts up; any other value counts down from StartTime().
     std::int16_t Mode() const;
+    /// Stored; nothing is redrawn, a running count goes on under the new mode.
     void setMode(std::int16_t value);
 
+    /// The shown time, in seconds, at which ZephylTimerAlarm() comes.
     std::int32_t AlarmTime() const;
+    /// Stored; applies from the next tick.
     void setAlarmTime(std::int32_t value);
 
-    // Shown at once, whatever the mode.
+    /// Where a countdown starts, in seconds.
     std::int32_t StartTime() const;
+    /// Stored and shown at once, whatever the mode.
     void setStartTime(std::int32_t value);
 
-    // One tick of Timer1; a host or test may call it to advance the count.
-    // Throws std::overflow_error, changing nothing, when the elapsed seconds
-    // are already at the 32-bit maximum.
-    void Timer1_Timer();
+    /// One tick of `Timer1`; a host or test may call it to advance the count.
+    /// Throws std::overflow_error, changing nothing, when the elapsed seconds
+    /// are already at the 32-bit maximum (from the timer, that is reported
+    /// under "pipwick.timeralarm").
+    Q_INVOKABLE void Timer1_Timer();
 
+    /// TimerBackColor 15, Mode 0, AlarmTime 60, StartTime 0, through the setters.
     void UserControl_InitProperties() override;
+    /// Restores TimerBackColor, Mode, AlarmTime and StartTime in that order,
+    /// then StopTimer().
     void UserControl_ReadProperties(const PropertyBag& PropBag) override;
+    /// Saves the four properties in the same order.
     void UserControl_WriteProperties(PropertyBag& PropBag) override;
+    /// The text field takes the whole control; its font the height ÷ 25 points.
     void UserControl_Resize() override;
 
-    // The size an unsized control takes.
+    /// The width of an unsized control, in twips.
     static constexpr double DefaultWidth = 1500.0;
+    /// The height of an unsized control, in twips.
     static constexpr double DefaultHeight = 450.0;
 
+    /// DefaultWidth × DefaultHeight.
+    QSize sizeHint() const override;
+    /// Wide enough for "00:00" in the font of the current height.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
-    // e_time is the control's elapsed seconds itself: a handler connected
-    // directly reads the count there, and what it assigns becomes the count.
+    /// The alarm. @p e_time is the control's elapsed seconds itself: a
+    /// handler connected directly reads the count there, and what it assigns
+    /// becomes the count.
     void ZephylTimerAlarm(std::int32_t& e_time);
 
+    /// NOTIFY signal of ElapsedTime: the count changed.
+    void ElapsedTimeChanged();
+    /// NOTIFY signal of TimerBackColor.
+    void TimerBackColorChanged();
+    /// NOTIFY signal of Mode.
+    void ModeChanged();
+    /// NOTIFY signal of AlarmTime.
+    void AlarmTimeChanged();
+    /// NOTIFY signal of StartTime.
+    void StartTimeChanged();
+
+protected:
+    const QLoggingCategory& loggingCategory() const override;
+
 private:
-    QSize sizeHint() const override;
+    int elapsedSeconds() const;
+    void writeTimerBackColor(color_t value);
+    void writeMode(int value);
+    void writeAlarmTime(int value);
+    void writeStartTime(int value);
+    // A stopped display shows what StopTimer would, so a form editor shows
+    // what the restored control will.
+    void showStoppedTime();
 
     class Private;
     std::unique_ptr<Private> d;

@@ -1,6 +1,5 @@
-// A vertical bar of 1 to 20 stacked segments that fills from the bottom up and
-// empties from the top down, one whole segment per step, each step animated
-// by a line sweeping across the segment.
+/// @file
+/// The vertical segmented progress bar.
 #pragma once
 
 #include <pipwick/control.h>
@@ -13,89 +12,144 @@
 
 namespace pipwick {
 
+/// A vertical bar of 1 to 20 stacked segments that fills from the bottom up
+/// and empties from the top down, one whole segment per step, each step
+/// animated by a line sweeping across the segment (one line every Interval()
+/// milliseconds); DrawComplete() comes after each segment. Creation name
+/// "Pipwick.VerticalProgress".
+///
+/// @code
+/// auto* bar = new pipwick::VerticalProgress(window);
+/// bar->setBackColor(pipwick::BrightWhite);
+/// bar->setInterval(5);
+/// std::int16_t segments = 3;
+/// bar->MoveUp(segments); // fills boxes 0, 1 and 2; segments is 0 afterwards
+/// @endcode
 class PIPWICK_EXPORT VerticalProgress : public Control
 {
     Q_OBJECT
-    Q_PROPERTY(std::int16_t NumProgressSegments READ NumProgressSegments WRITE
-                   setNumProgressSegments NOTIFY settingsChanged)
-    Q_PROPERTY(pipwick::color_t ProgressColor READ ProgressColor WRITE setProgressColor NOTIFY
-                   settingsChanged)
-    Q_PROPERTY(std::int16_t Interval READ Interval WRITE setInterval NOTIFY settingsChanged)
-    Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE setBackColor NOTIFY settingsChanged)
+    Q_PROPERTY(int NumProgressSegments READ NumProgressSegments WRITE writeNumProgressSegments
+                   NOTIFY NumProgressSegmentsChanged)
+    Q_PROPERTY(pipwick::color_t ProgressColor READ ProgressColor WRITE writeProgressColor NOTIFY
+                   ProgressColorChanged)
+    Q_PROPERTY(int Interval READ Interval WRITE writeInterval NOTIFY IntervalChanged)
+    Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY
+                   BackColorChanged)
 
 public:
+    /// The most segments a bar has.
     static constexpr std::int16_t MaxSegments = 20;
 
-    // UserControl_Initialize.
+    /// UserControl_Initialize: 10 segments, BackColor 15, ProgressColor 2,
+    /// Interval 0; nothing drawn and the boxes not yet recoloured.
     explicit VerticalProgress(QWidget* parent = nullptr);
     ~VerticalProgress() override;
 
-    // Wipes the shown segments and empties the bar, without an event.
-    void Reset();
+    /// Wipes the shown segments and empties the bar, without an event.
+    Q_INVOKABLE void Reset();
 
-    // 1 to 20; anything else becomes 10. Neither the filled count nor the
-    // drawings change.
+    /// Segments in the bar, 1 to 20.
     std::int16_t NumProgressSegments() const;
+    /// 1 to 20 is stored; anything else becomes 10. Neither the filled count
+    /// nor the drawings change.
     void setNumProgressSegments(std::int16_t value);
 
-    // Both work on the caller's variable in place: it first takes the count
-    // limited to what fits, then drops by one per finished segment. Pending
-    // window events run between segments, so they may call back in; a palette
-    // failure throws std::invalid_argument at the first line of a segment,
-    // a segment index outside the 20 boxes (a DrawComplete handler can set
-    // one) std::out_of_range.
-    void MoveUp(std::int16_t& num_segments);
-    void MoveDown(std::int16_t& num_segments);
+    /// Fills @p num_segments segments (at least 1, at most what fits) from
+    /// the bottom up, working on the caller's variable in place: it first
+    /// takes the count limited to what fits, then drops by one per finished
+    /// segment. Pending window events run between segments, so they may call
+    /// back in; a palette failure throws std::invalid_argument at the first
+    /// line of a segment, a segment index outside the 20 boxes (a
+    /// DrawComplete() handler can set one) std::out_of_range.
+    Q_INVOKABLE void MoveUp(std::int16_t& num_segments);
+    /// Empties segments from the top down, as MoveUp() fills them.
+    Q_INVOKABLE void MoveDown(std::int16_t& num_segments);
 
+    /// The palette index of filled segments.
     color_t ProgressColor() const;
+    /// Stored unchanged; it applies from the next line drawn.
     void setProgressColor(color_t value);
+    /// @overload
     void setProgressColor(std::int32_t value) { setProgressColor(static_cast<color_t>(value)); }
 
-    // Milliseconds the window thread sleeps after each sweep line. A negative
-    // value is kept but pauses for no time.
+    /// Milliseconds the window thread sleeps after each sweep line.
     std::int16_t Interval() const;
+    /// Stored unchanged; a negative value is kept but pauses for no time.
     void setInterval(std::int16_t value);
 
-    // Recolours all 20 boxes, which wipes their drawings; throws
-    // std::invalid_argument outside the palette, keeping the value but not
-    // the colour.
+    /// The palette index of every box's background and of emptied segments.
     color_t BackColor() const;
+    /// Recolours all 20 boxes, which wipes their drawings; throws
+    /// std::invalid_argument outside the palette, keeping the value but not
+    /// the colour.
     void setBackColor(color_t value);
+    /// @overload
     void setBackColor(std::int32_t value) { setBackColor(static_cast<color_t>(value)); }
 
-    // The state the sweeps run on, for hosts that want to show it.
+    /// The number of filled segments, counted from the bottom.
     std::int16_t FilledSegments() const;
+    /// The left end of a sweep line inside a box, in twips.
     float SweepLeft() const;
+    /// The right end of a sweep line inside a box, in twips.
     float SweepRight() const;
+    /// The height of the next line of an upward sweep, in twips.
     float FillY() const;
+    /// The height of the next line of a downward sweep, in twips.
     float EmptyY() const;
 
-    // Places the shown boxes and hides the rest; runs on every resize and
-    // when the segment count changes.
+    /// Places the shown boxes and hides the rest; runs on every resize and
+    /// when the segment count changes.
     void LayoutSegments();
 
-    // The pause after each sweep line; QThread::msleep unless a host or a
-    // test that must not wait puts something else here (an empty function
-    // restores it). It gets the Interval, never below 0.
+    /// The pause after each sweep line; QThread::msleep unless a host or a
+    /// test that must not wait puts something else here (an empty function
+    /// restores it). It gets the Interval, never below 0.
     void setSleepFunction(std::function<void(int milliseconds)> sleep);
 
+    /// Does nothing: a new bar pauses 0 ms per line, and its boxes keep the
+    /// window background until BackColor is set.
     void UserControl_InitProperties() override;
+    /// Restores ProgressColor, BackColor, Interval and NumProgressSegments in
+    /// that order.
     void UserControl_ReadProperties(const PropertyBag& PropBag) override;
+    /// Saves the four properties in the same order.
     void UserControl_WriteProperties(PropertyBag& PropBag) override;
+    /// LayoutSegments().
     void UserControl_Resize() override;
-    // The boxes keep their own drawings, so there is nothing to paint here.
+    /// The boxes keep their own drawings, so there is nothing to paint here.
     void UserControl_Paint();
 
+    /// 600 × 3000 twips.
+    QSize sizeHint() const override;
+    /// Room for every box's border.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
-    // segment_num is the control's filled count itself: a handler reads the
-    // new count there, and what it assigns becomes the filled count.
+    /// After each finished segment. @p segment_num is the control's filled
+    /// count itself: a handler reads the new count there, and what it
+    /// assigns becomes the filled count.
     void DrawComplete(std::int16_t& segment_num);
 
+    /// NOTIFY signal of NumProgressSegments.
+    void NumProgressSegmentsChanged();
+    /// NOTIFY signal of ProgressColor.
+    void ProgressColorChanged();
+    /// NOTIFY signal of Interval.
+    void IntervalChanged();
+    /// NOTIFY signal of BackColor.
+    void BackColorChanged();
+
 protected:
+    /// UserControl_Paint().
     void paintEvent(QPaintEvent* event) override;
-    QSize sizeHint() const override;
+    const QLoggingCategory& loggingCategory() const override;
 
 private:
+    void writeNumProgressSegments(int value);
+    void writeProgressColor(color_t value);
+    void writeInterval(int value);
+    void writeBackColor(color_t value);
+
     class Private;
     std::unique_ptr<Private> d;
 };

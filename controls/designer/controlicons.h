@@ -1,0 +1,13 @@
+// The widget box's pictures of the five controls, drawn from the palette so
+// they need no image files.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace pipwick::designer {
+
+// An empty icon for a class the library does not know.
+QIcon controlIcon(const QString& className);
+
+} // namespace pipwick::designer

@@ -1,6 +1,8 @@
 // The help window and the help-file setting.
 #include <game/helpwindow.h>
 
+#include <game/buildconfig.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -55,10 +57,10 @@ QString defaultHelpFilePath()
     const QString name = QStringLiteral("directions.html");
     // Relative to the program first, so a moved or staged installation finds
     // its own page rather than one installed elsewhere.
-    const QDir beside(QCoreApplication::applicationDirPath() +
-                      QStringLiteral("/" TALLYHOP_HELP_FROM_BINDIR));
-    for (const QString& path :
-         {beside.filePath(name), QDir(QStringLiteral(TALLYHOP_HELP_INSTALLED)).filePath(name)}) {
+    const QDir beside(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                      QString::fromUtf8(buildconfig::helpDirFromBinDir));
+    const QDir installed(QString::fromUtf8(buildconfig::helpDirInstalled));
+    for (const QString& path : {beside.filePath(name), installed.filePath(name)}) {
         if (isReadableFile(path))
             return QDir::cleanPath(path);
     }

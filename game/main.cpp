@@ -12,8 +12,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // No display name: the window system would add it to every caption
+    // ("End Game — Tallyhop"), and the captions are the game's own.
     QApplication::setApplicationName(QStringLiteral("tallyhop"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyhop"));
     QApplication::setApplicationVersion(tallyhop::versionLine());
 
     QCommandLineParser parser;

@@ -59,6 +59,18 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel)
     return row;
 }
 
+void fitCaption(QDialog* dialog)
+{
+    // The window manager's title font is not ours to know: the desktop's font,
+    // bold, stands in for it, and four line heights for the icon and buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int width = metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height();
+    if (auto* box = qobject_cast<QBoxLayout*>(dialog->layout()))
+        box->addStrut(width - box->contentsMargins().left() - box->contentsMargins().right());
+}
+
 } // namespace optionsdialog
 
 NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* parent)
@@ -96,6 +108,7 @@ NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* pare
     layout->addLayout(optionsdialog::buttonRow(cmdOK, cmdCancel));
 
     Form_Load();
+    optionsdialog::fitCaption(this);
 }
 
 void NumberOfPlayersDialog::Form_Load()

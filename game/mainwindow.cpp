@@ -492,6 +492,7 @@ void MainWindow::fitToScreen()
     // size: the layout was scaled to the screen. The frame is known only once a
     // window manager has framed the window, so this runs again when it has.
     const QRect area = s->availableGeometry();
+    winId(); // a platform that draws the frame itself knows it once the window exists
     const QSize frame = frameGeometry().size() - size();
     m_fittedFrame = frame;
     setFixedSize(area.size() - frame);

@@ -103,6 +103,9 @@ private Q_SLOTS:
     void hallOfFameDisplayApplaudsAndShowsTheTable();
     void hallOfFamePasswordAnswersAreTold();
     void quitClosesEveryWindowAndSavesTheRecords();
+    void windowCoversTheWorkAreaAndKeepsItsSize();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     std::unique_ptr<MainWindow> w;
@@ -711,6 +714,45 @@ void TestMainWindow::quitClosesEveryWindowAndSavesTheRecords()
     QVERIFY(reader.RecordCount() >= 1);
     QCOMPARE(reader.GetRecordField(1, 1).toString(), QStringLiteral("Bo"));
     w->HOF->DeleteAllRecords();
+}
+
+void TestMainWindow::windowCoversTheWorkAreaAndKeepsItsSize()
+{
+    w->Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = w->screen()->availableGeometry();
+    QCOMPARE(w->frameGeometry(), area);
+    // Fixed: the window manager offers no resizing and no maximize button.
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    w->resize(320, 240);
+    QCOMPARE(w->frameGeometry().size(), area.size());
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    w->Form_Load();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // Reset leaves the focus on Start, where Enter starts the rally.
+    w->cmdReset->click();
+    QCOMPARE(QApplication::focusWidget(), w->cmdStart);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QVERIFY(w->tmrMove->isActive());
+    QVERIFY(!w->cmdStart->isEnabled());
+    w->tmrMove->stop();
+    // A keypad button with the focus types its digit.
+    w->cmdKey[8]->setFocus();
+    QTest::keyClick(w->cmdKey[8], static_cast<Qt::Key>(key));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -492,10 +493,10 @@ void MainWindow::fitToScreen()
     // size: the layout was scaled to the screen. The frame is known only once a
     // window manager has framed the window, so this runs again when it has.
     const QRect area = s->availableGeometry();
-    winId(); // a platform that draws the frame itself knows it once the window exists
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = frameExtent();
     m_fittedFrame = frame;
     setFixedSize(area.size() - frame);
+    // The frame's corner goes to the area's: the title bar stays on the screen.
     move(area.topLeft());
 }
 
@@ -832,15 +833,40 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::refitToFrame()
+{
+    if (isVisible() && !isMinimized() && frameExtent() != m_fittedFrame)
+        fitToScreen();
+}
+
+QSize MainWindow::frameExtent() const
+{
+    const QWindow* window = windowHandle();
+    if (!window)
+        return {0, 0};
+    const QMargins m = window->frameMargins();
+    return {std::max(0, m.left() + m.right()), std::max(0, m.top() + m.bottom())};
+}
+
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    // Once a window manager has framed the window (its frame arrives with a move
-    // or a resize), the fixed size leaves room for that frame. Only a new frame
-    // counts, so the user may still move the window.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
-        frameGeometry().size() - size() != m_fittedFrame)
-        fitToScreen();
+    // Once a window manager has framed the window, the fixed size leaves room
+    // for that frame. The frame becomes known a while after the window was shown,
+    // without an event of its own: these are the events that follow it. Only a
+    // new frame counts, so the user may still move the window.
+    switch (event->type()) {
+    case QEvent::Show:
+        QTimer::singleShot(0, this, [this] { refitToFrame(); });
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::Move:
+    case QEvent::Resize:
+        refitToFrame();
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 

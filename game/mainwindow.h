@@ -170,6 +170,9 @@ private:
     // thrown into the event loop.
     std::function<void()> handler(const char* name, void (MainWindow::*click)());
     void fitToScreen();
+    void refitToFrame();
+    // What the window manager's frame adds to the window, once it is known.
+    QSize frameExtent() const;
     // Whether a text arriving in an answer box in one piece (a paste, a drop)
     // follows the box's rule, and whether the box takes such text at all.
     bool takesPastedText(const QLineEdit* box) const;

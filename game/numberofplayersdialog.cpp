@@ -62,11 +62,13 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel)
 void fitCaption(QDialog* dialog)
 {
     // The window manager's title font is not ours to know: the desktop's font,
-    // bold, stands in for it, and four line heights for the icon and buttons.
+    // bold and a little larger, stands in for it, and six line heights for the
+    // icon and the buttons beside it.
     QFont title = QApplication::font();
     title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.15);
     const QFontMetrics metrics(title);
-    const int width = metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height();
+    const int width = metrics.horizontalAdvance(dialog->windowTitle()) + 6 * metrics.height();
     if (auto* box = qobject_cast<QBoxLayout*>(dialog->layout()))
         box->addStrut(width - box->contentsMargins().left() - box->contentsMargins().right());
 }

@@ -270,9 +270,12 @@ void MainWindow::buildControls()
                           {4320, 6120, 1092, 372});
     cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), QStringLiteral("Quit"),
                          {5640, 6120, 1092, 372});
-    connect(cmdStart, &QPushButton::clicked, this, handler("cmdStart_Click", &MainWindow::cmdStart_Click));
-    connect(cmdReset, &QPushButton::clicked, this, handler("cmdReset_Click", &MainWindow::cmdReset_Click));
-    connect(cmdQuit, &QPushButton::clicked, this, handler("cmdQuit_Click", &MainWindow::cmdQuit_Click));
+    connect(cmdStart, &QPushButton::clicked, this,
+            handler("cmdStart_Click", &MainWindow::cmdStart_Click));
+    connect(cmdReset, &QPushButton::clicked, this,
+            handler("cmdReset_Click", &MainWindow::cmdReset_Click));
+    connect(cmdQuit, &QPushButton::clicked, this,
+            handler("cmdQuit_Click", &MainWindow::cmdQuit_Click));
 
     frameKeypad = new PlainFrame(client);
     frameKeypad->setObjectName(QStringLiteral("frameKeypad"));
@@ -363,8 +366,10 @@ void MainWindow::buildMenus()
     onTrigger(mnuStart, "mnuStart_Click", &MainWindow::mnuStart_Click);
     onTrigger(mnuReset, "mnuReset_Click", &MainWindow::mnuReset_Click);
     onTrigger(mnuQuit, "mnuQuit_Click", &MainWindow::mnuQuit_Click);
-    onTrigger(mnuNumberOfPlayers, "mnuNumberOfPlayers_Click", &MainWindow::mnuNumberOfPlayers_Click);
-    onTrigger(mnuEquationOptions, "mnuEquationOptions_Click", &MainWindow::mnuEquationOptions_Click);
+    onTrigger(mnuNumberOfPlayers, "mnuNumberOfPlayers_Click",
+              &MainWindow::mnuNumberOfPlayers_Click);
+    onTrigger(mnuEquationOptions, "mnuEquationOptions_Click",
+              &MainWindow::mnuEquationOptions_Click);
     onTrigger(mnuDisplayHallOfFame, "mnuDisplayHallOfFame_Click",
               &MainWindow::mnuDisplayHallOfFame_Click);
     onTrigger(mnuDeleteHallOfFame, "mnuDeleteHallOfFame_Click",
@@ -454,8 +459,8 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
     H = std::max(H, 0);
     // A screen beyond what the field's 16-bit coordinates hold is laid out as the
     // largest one that fits, shrunk by one factor so the proportions stay.
-    const double shrink = std::min({1.0, kWidestLayout / std::max(W, 1),
-                                    kTallestLayout / std::max(H, 1)});
+    const double shrink =
+        std::min({1.0, kWidestLayout / std::max(W, 1), kTallestLayout / std::max(H, 1)});
     if (shrink < 1.0) {
         W = static_cast<std::int32_t>(W * shrink);
         H = static_cast<std::int32_t>(H * shrink);
@@ -466,7 +471,8 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
     const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
     for (const DesignPlace& d : m_design) {
         const QRectF& r = d.twips;
-        const double height = d.keepHeight ? r.height() * typeScale : (r.height() / kDesignHeight) * H;
+        const double height =
+            d.keepHeight ? r.height() * typeScale : (r.height() / kDesignHeight) * H;
         pipwick::setGeometry(d.widget, QRectF((r.left() / kDesignWidth) * W,
                                               (r.top() / kDesignHeight) * H,
                                               (r.width() / kDesignWidth) * W, height));
@@ -677,16 +683,16 @@ void MainWindow::arrive()
 
     if (!CheckAnswer()) {
         imgBall[0]->setPixmap(
-            imgBall.at(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)))->pixmap());
+            imgBall.at(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)))
+                ->pixmap());
         PlaySound(QStringLiteral("wrong_answer_sound"));
         GameOver();
         return;
     }
 
     PlaySound(QStringLiteral("right_answer_sound"));
-    const rally::Point point = rally::scoreRightAnswer({g.Player1Score, g.Player2Score},
-                                                       g.NumPlayers, ReceivingSide,
-                                                       g.PointsPerAnswer);
+    const rally::Point point = rally::scoreRightAnswer(
+        {g.Player1Score, g.Player2Score}, g.NumPlayers, ReceivingSide, g.PointsPerAnswer);
     g.Player1Score = point.scores.player1;
     g.Player2Score = point.scores.player2;
     scoreLabel(point.label)->setText(QString::number(point.shown));
@@ -695,7 +701,8 @@ void MainWindow::arrive()
     if (interrupted())
         return;
 
-    const rally::Turn turn = rally::turnBack(ReceivingSide, TargetTile, PwRandNumbers->RandInt(0, 4));
+    const rally::Turn turn =
+        rally::turnBack(ReceivingSide, TargetTile, PwRandNumbers->RandInt(0, 4));
     ReceivingSide = turn.receivingSide;
     SourceTile = turn.sourceTile;
     TargetTile = turn.targetTile;

@@ -155,14 +155,19 @@ void TestAnswerEntry::textInOnePieceFollowsTheBoxsRule_data()
 
     for (const char* route : {"Ctrl+V", "Shift+Insert", "drop", "middle click"}) {
         const QString r = QString::fromLatin1(route);
-        QTest::addRow("%s, left box, digits", route) << r << 1 << false << "4." << "4.7";
-        QTest::addRow("%s, left box, letters", route) << r << 1 << false << "4x" << "7";
-        QTest::addRow("%s, left box of two players", route) << r << 2 << false << "12" << "127";
-        QTest::addRow("%s, right box of one player", route) << r << 1 << true << "12" << "127";
-        QTest::addRow("%s, right box of one player, minus", route)
-            << r << 1 << true << "-1" << "7";
+        QTest::addRow("%s, left box, digits", route) << r << 1 << false << "4."
+                                                     << "4.7";
+        QTest::addRow("%s, left box, letters", route) << r << 1 << false << "4x"
+                                                      << "7";
+        QTest::addRow("%s, left box of two players", route) << r << 2 << false << "12"
+                                                            << "127";
+        QTest::addRow("%s, right box of one player", route) << r << 1 << true << "12"
+                                                            << "127";
+        QTest::addRow("%s, right box of one player, minus", route) << r << 1 << true << "-1"
+                                                                   << "7";
         // Player 2 answers only with the keypad.
-        QTest::addRow("%s, right box of two players", route) << r << 2 << true << "12" << "7";
+        QTest::addRow("%s, right box of two players", route) << r << 2 << true << "12"
+                                                             << "7";
     }
 }
 

@@ -317,9 +317,9 @@ void TestGameEnd::dateTextUsesTheLocaleSeparators_data()
     QTest::newRow("C, a space between the fields")
         << QLocale::c() << QDateTime({2026, 12, 8}, {15, 7}) << "12/8/26 3:07 PM";
     // "d. MM. yy": the point is the separator, the space around it is not.
-    QTest::newRow("Slovenian point and space") << QLocale(QLocale::Slovenian, QLocale::Slovenia)
-                                               << QDateTime({2026, 12, 8}, {9, 30})
-                                               << "12.8.26 9:30 AM";
+    QTest::newRow("Slovenian point and space")
+        << QLocale(QLocale::Slovenian, QLocale::Slovenia) << QDateTime({2026, 12, 8}, {9, 30})
+        << "12.8.26 9:30 AM";
 }
 
 void TestGameEnd::dateTextUsesTheLocaleSeparators()

@@ -194,8 +194,8 @@ private:
     QWidget* randomTarget()
     {
         MainWindow* w = m_window.get();
-        std::vector<QWidget*> targets = {w->cmdStart,  w->cmdReset,   w->cmdQuit,
-                                         w->txtPlayer1, w->txtPlayer2, w->picField,
+        std::vector<QWidget*> targets = {w->cmdStart,       w->cmdReset,   w->cmdQuit,
+                                         w->txtPlayer1,     w->txtPlayer2, w->picField,
                                          w->centralWidget()};
         for (QPushButton* key : w->cmdKey)
             targets.push_back(key);
@@ -219,9 +219,8 @@ private:
                                                   Qt::RightButton, Qt::MiddleButton};
         const Qt::MouseButton button = buttons[pick(5)];
         if (button == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
-            QGuiApplication::clipboard()->setText(chance(0.5) ? QStringLiteral("42")
-                                                              : QStringLiteral("x1"),
-                                                  QClipboard::Selection);
+            QGuiApplication::clipboard()->setText(
+                chance(0.5) ? QStringLiteral("42") : QStringLiteral("x1"), QClipboard::Selection);
         note(QStringLiteral("click %1 (button %2)").arg(target->objectName()).arg(int(button)));
         if (chance(0.1))
             QTest::mouseDClick(target, button, {}, at);
@@ -237,15 +236,32 @@ private:
             Qt::KeyboardModifiers modifiers;
         };
         static const Key keys[] = {
-            {Qt::Key_0, {}},      {Qt::Key_1, {}},         {Qt::Key_2, {}},
-            {Qt::Key_3, {}},      {Qt::Key_4, {}},         {Qt::Key_5, {}},
-            {Qt::Key_6, {}},      {Qt::Key_7, {}},         {Qt::Key_8, {}},
-            {Qt::Key_9, {}},      {Qt::Key_Period, {}},    {Qt::Key_Minus, {}},
-            {Qt::Key_A, {}},      {Qt::Key_Backspace, {}}, {Qt::Key_Delete, {}},
-            {Qt::Key_Return, {}}, {Qt::Key_Enter, {}},     {Qt::Key_Escape, {}},
-            {Qt::Key_Space, {}},  {Qt::Key_Tab, {}},       {Qt::Key_Backtab, Qt::ShiftModifier},
-            {Qt::Key_Left, {}},   {Qt::Key_Home, {}},      {Qt::Key_V, Qt::ControlModifier},
-            {Qt::Key_Z, Qt::ControlModifier},              {Qt::Key_Insert, Qt::ShiftModifier},
+            {Qt::Key_0, {}},
+            {Qt::Key_1, {}},
+            {Qt::Key_2, {}},
+            {Qt::Key_3, {}},
+            {Qt::Key_4, {}},
+            {Qt::Key_5, {}},
+            {Qt::Key_6, {}},
+            {Qt::Key_7, {}},
+            {Qt::Key_8, {}},
+            {Qt::Key_9, {}},
+            {Qt::Key_Period, {}},
+            {Qt::Key_Minus, {}},
+            {Qt::Key_A, {}},
+            {Qt::Key_Backspace, {}},
+            {Qt::Key_Delete, {}},
+            {Qt::Key_Return, {}},
+            {Qt::Key_Enter, {}},
+            {Qt::Key_Escape, {}},
+            {Qt::Key_Space, {}},
+            {Qt::Key_Tab, {}},
+            {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier},
         };
         const Key& k = keys[pick(static_cast<int>(std::size(keys)))];
         if (k.key == Qt::Key_V || k.key == Qt::Key_Insert)
@@ -384,16 +400,17 @@ private:
         const QList<QWidget*> children = modal->findChildren<QWidget*>();
         std::vector<QWidget*> targets;
         for (QWidget* child : children) {
-            if (child->isVisible() && (qobject_cast<QAbstractButton*>(child) ||
-                                       qobject_cast<QLineEdit*>(child)))
+            if (child->isVisible() &&
+                (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child)))
                 targets.push_back(child);
         }
         if (!targets.empty() && chance(0.6)) {
-            QWidget* target = targets[static_cast<std::size_t>(pick(static_cast<int>(targets.size())))];
+            QWidget* target =
+                targets[static_cast<std::size_t>(pick(static_cast<int>(targets.size())))];
             note(QStringLiteral("click %1 in %2").arg(target->objectName(), modal->objectName()));
-            QTest::mouseClick(target, Qt::LeftButton, {},
-                              QPoint(std::min(target->width() - 1, target->height() / 2),
-                                     target->height() / 2));
+            QTest::mouseClick(
+                target, Qt::LeftButton, {},
+                QPoint(std::min(target->width() - 1, target->height() / 2), target->height() / 2));
         } else {
             QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
             key(focus);
@@ -521,10 +538,12 @@ private:
             for (const pipwick::CTile* tile : column) {
                 firsts.insert(tile->Op1().toInt());
                 if (tile->Operator().toString() != glyph)
-                    return fail(QStringLiteral("%1 shows another operator").arg(tile->objectName()));
+                    return fail(
+                        QStringLiteral("%1 shows another operator").arg(tile->objectName()));
                 if (tallyhop::globals().EquationType == 3 &&
                     (tile->Op2().toInt() == 0 || tile->Op1().toInt() % tile->Op2().toInt() != 0))
-                    return fail(QStringLiteral("%1 divides with a remainder").arg(tile->objectName()));
+                    return fail(
+                        QStringLiteral("%1 divides with a remainder").arg(tile->objectName()));
             }
             if (firsts.size() != 5)
                 return fail(QStringLiteral("a column repeats a first operand"));
@@ -577,8 +596,7 @@ void TestMonkey::randomEventsKeepTheGameInOneOfItsStates()
     std::uint32_t seed = qEnvironmentVariable("TALLYHOP_MONKEY_SEED").toUInt(&ok);
     if (!ok)
         seed = kDefaultSeed;
-    qInfo("monkey: %ld events, seed %u (TALLYHOP_MONKEY_SEED=%u replays them)", events, seed,
-          seed);
+    qInfo("monkey: %ld events, seed %u (TALLYHOP_MONKEY_SEED=%u replays them)", events, seed, seed);
 
     Monkey monkey(seed, events);
     const QString failure = monkey.run();

@@ -525,10 +525,9 @@ void TestPlayLoop::commandsWhereAnArrivalYieldsLeaveOneGame_data()
     QTest::addColumn<QString>("moment");
     QTest::addColumn<QString>("command");
     for (const char* moment : {"flash shown", "flash hidden", "re-deal"}) {
-        for (const char* command :
-             {"Reset", "Game, Reset", "Quit", "Game, Quit", "window closed"})
-            QTest::addRow("%s: %s", moment, command) << QString::fromLatin1(moment)
-                                                     << QString::fromLatin1(command);
+        for (const char* command : {"Reset", "Game, Reset", "Quit", "Game, Quit", "window closed"})
+            QTest::addRow("%s: %s", moment, command)
+                << QString::fromLatin1(moment) << QString::fromLatin1(command);
     }
 }
 

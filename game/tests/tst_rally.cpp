@@ -48,13 +48,14 @@ void TestRally::rightAnswerScoresForTheReceivingPlayer()
     QFETCH(ScoreLabel, label);
     const Point point = scoreRightAnswer({4, 7}, static_cast<std::int16_t>(players), side,
                                          static_cast<std::int16_t>(points));
-    QCOMPARE(point.scores, (Scores{static_cast<std::int16_t>(player1),
-                                   static_cast<std::int16_t>(player2)}));
+    QCOMPARE(point.scores,
+             (Scores{static_cast<std::int16_t>(player1), static_cast<std::int16_t>(player2)}));
     QCOMPARE(point.label, label);
     QCOMPARE(point.shown, label == ScoreLabel::TwoPlayerPlayer2 ? player2 : player1);
 
     // A score never wraps round.
-    const Point held = scoreRightAnswer({32766, 32767}, static_cast<std::int16_t>(players), side, 2);
+    const Point held =
+        scoreRightAnswer({32766, 32767}, static_cast<std::int16_t>(players), side, 2);
     QCOMPARE(held.shown, 32767);
 }
 
@@ -97,10 +98,14 @@ void TestRally::higherScoreWinsAndEqualScoresGoToPlayerTwo_data()
     QTest::addColumn<int>("winnerScore");
     QTest::addColumn<QString>("winner");
     QTest::addColumn<QString>("loser");
-    QTest::newRow("player 1 ahead") << 5 << 4 << 5 << "Player 1" << "Player 2";
-    QTest::newRow("player 2 ahead") << 2 << 9 << 9 << "Player 2" << "Player 1";
-    QTest::newRow("equal: player 1 missed") << 3 << 3 << 3 << "Player 2" << "Player 1";
-    QTest::newRow("one player, all in player 1") << 8 << 0 << 8 << "Player 1" << "Player 2";
+    QTest::newRow("player 1 ahead") << 5 << 4 << 5 << "Player 1"
+                                    << "Player 2";
+    QTest::newRow("player 2 ahead") << 2 << 9 << 9 << "Player 2"
+                                    << "Player 1";
+    QTest::newRow("equal: player 1 missed") << 3 << 3 << 3 << "Player 2"
+                                            << "Player 1";
+    QTest::newRow("one player, all in player 1") << 8 << 0 << 8 << "Player 1"
+                                                 << "Player 2";
 }
 
 void TestRally::higherScoreWinsAndEqualScoresGoToPlayerTwo()

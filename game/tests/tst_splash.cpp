@@ -188,8 +188,9 @@ void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
     // The recorder's clock started a moment before this one. The title came a
     // whole step after the first paint, not a step after the showing.
     const qint64 titleAt = recorder.shown.at(QStringLiteral("lblTitle"));
-    QVERIFY2(titleAt >= exposedAt + kStepMs - 5,
-             qPrintable(QStringLiteral("title at %1 ms, painted at %2 ms").arg(titleAt).arg(exposedAt)));
+    QVERIFY2(
+        titleAt >= exposedAt + kStepMs - 5,
+        qPrintable(QStringLiteral("title at %1 ms, painted at %2 ms").arg(titleAt).arg(exposedAt)));
 }
 
 void TestSplash::splashTakesNoEscapeOrCloseBeforeItsTimeIsUp()

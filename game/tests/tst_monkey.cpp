@@ -135,7 +135,7 @@ private:
             // An answer (mostly right), then on to the tile quickly: a run of
             // ticks, each an event of its own.
             answer(chance(0.9));
-            m_burst = BallStepsLeft() - 1;
+            m_burst = ballStepsLeft() - 1;
             note(QStringLiteral("ticks to the tile"));
         } else if (roll < 46 && rallyRunning())
             answer(chance(0.5));
@@ -153,7 +153,7 @@ private:
             queuedThenYield();
     }
 
-    int BallStepsLeft() const { return std::max(1, 150 - m_window->BallStep); }
+    int ballStepsLeft() const { return std::max(1, 150 - m_window->BallStep); }
 
     void tick()
     {

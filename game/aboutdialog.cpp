@@ -1,6 +1,8 @@
 // The About box.
 #include <game/aboutdialog.h>
 
+#include <game/buildconfig.h>
+
 #include <pipwick/twips.h>
 
 #include <QFont>
@@ -13,7 +15,7 @@ namespace tallyhop {
 
 QString versionLine()
 {
-    return QStringLiteral("v") + QStringLiteral(TALLYHOP_VERSION);
+    return QStringLiteral("v") + QLatin1String(buildconfig::version);
 }
 
 QString creditsLine()

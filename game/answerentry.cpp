@@ -3,17 +3,54 @@
 // with the keypad, which writes into the right box.
 #include <game/globals.h>
 #include <game/keycodes.h>
+#include <game/logging.h>
 #include <game/mainwindow.h>
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace tallyhop {
 
 namespace {
+
 constexpr std::int16_t kClearKey = 10;
+
+// Text that arrives in one piece (Ctrl+V, Shift+Insert, the X11 selection by a
+// middle click, a drop, undo) is judged by the characters the box takes from
+// the keyboard: a piece holding any other character is refused whole. Text the
+// game itself sets (the keypad) does not pass through here.
+class AnswerTextValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : input) {
+            // Backspace is an answer key but not a character a box holds.
+            if (c.unicode() > 0x7FFF || !c.isPrint() ||
+                !MainWindow::IsAnswerKey(static_cast<std::int16_t>(c.unicode())))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+bool isMiddleClick(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool MainWindow::IsAnswerKey(std::int16_t KeyAscii)
@@ -62,10 +99,10 @@ void MainWindow::cmdKey_Click(std::int16_t Index)
 
 void MainWindow::setUpAnswerEntry()
 {
-    // Only the key handlers decide what a box takes; pasting, the context
-    // menu and input methods would go round them.
-    const auto* answers =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), this);
+    // The key handlers decide what a box takes from the keyboard; the validator
+    // holds every other way in to the same characters, and the event filter
+    // keeps the right box shut to all of them in a two-player game.
+    const auto* answers = new AnswerTextValidator(this);
     for (QLineEdit* box : {txtPlayer1, txtPlayer2}) {
         box->setValidator(answers);
         box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -74,14 +111,37 @@ void MainWindow::setUpAnswerEntry()
     }
     for (std::size_t i = 0; i < cmdKey.size(); ++i) {
         const auto index = static_cast<std::int16_t>(i);
-        connect(cmdKey[i], &QPushButton::clicked, this, [this, index] { cmdKey_Click(index); });
+        connect(cmdKey[i], &QPushButton::clicked, this, [this, index] {
+            reportFailures(lcPlay, "cmdKey_Click", [&] { cmdKey_Click(index); });
+        });
     }
+}
+
+bool MainWindow::takesPastedText(const QLineEdit* box) const
+{
+    // Player 2 answers only with the keypad.
+    return !(box == txtPlayer2 && globals().NumPlayers == 2);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != txtPlayer1 && watched != txtPlayer2))
+    if (watched != txtPlayer1 && watched != txtPlayer2)
         return QMainWindow::eventFilter(watched, event);
+    const auto* target = static_cast<const QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        if (takesPastedText(target))
+            return false;
+        event->ignore();
+        return true;
+    default:
+        return isMiddleClick(event) && !takesPastedText(target);
+    }
     const auto* key = static_cast<const QKeyEvent*>(event);
     // Tab moves the focus, as in every window.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)

@@ -20,14 +20,16 @@ void computeTileCentres(double tileHeight, double fieldInnerWidth, TileAnchors& 
                         TileAnchors& right)
 {
     const std::int16_t h = toInt16(tileHeight);
-    // Integer division would truncate; the anchor takes the nearest value.
-    std::int16_t y = toInt16(h / 2.0);
+    // Integer division would truncate; the anchor takes the nearest value. The
+    // running value is wider than an anchor: after the last row it goes one tile
+    // height further than any anchor that is stored.
+    std::int32_t y = toInt16(h / 2.0);
     for (std::size_t i = 0; i < 5; ++i) {
         left[i].X = 3;
         right[i].X = toInt16(fieldInnerWidth - 3);
-        left[i].Y = y;
-        right[i].Y = y;
-        y = toInt16(static_cast<double>(y) + h);
+        left[i].Y = toInt16(y);
+        right[i].Y = toInt16(y);
+        y += h;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <game/commandline.h>
 
 #include <game/helpwindow.h>
-#include <game/version.h>
+#include <game/buildconfig.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,9 +18,10 @@ namespace tallyhop {
 void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tallyhop"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYHOP_VERSION_STRING));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyhop"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TALLYHOP_DESKTOP_ID));
+    QCoreApplication::setApplicationVersion(QLatin1String(buildconfig::version));
+    // No display name: the window system would add it to every caption
+    // ("End Game — Tallyhop"), and the captions are the game's own.
+    QGuiApplication::setDesktopFileName(QLatin1String(buildconfig::desktopId));
 }
 
 CommandLine::CommandLine()

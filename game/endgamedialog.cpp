@@ -6,6 +6,7 @@
 #include <game/results.h>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ EndGameDialog::EndGameDialog(std::function<void()> playAgain, std::function<void
 
 void EndGameDialog::cmdPlayAgain_Click()
 {
+    m_answered = true;
     hide();
     if (m_playAgain)
         m_playAgain();
@@ -61,9 +63,27 @@ void EndGameDialog::cmdPlayAgain_Click()
 
 void EndGameDialog::cmdQuit_Click()
 {
+    m_answered = true;
     if (m_quit)
         m_quit();
     close();
+}
+
+void EndGameDialog::reject()
+{
+    if (m_answered)
+        QDialog::reject();
+    else
+        cmdPlayAgain_Click();
+}
+
+void EndGameDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void EndGameDialog::showEvent(QShowEvent* event)

@@ -30,12 +30,19 @@ public:
     void cmdPlayAgain_Click();
     void cmdQuit_Click();
 
+    // The dialog has no Cancel: closing it by its window frame plays again, so
+    // the game is never left without a way on.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> m_playAgain;
     std::function<void()> m_quit;
+    bool m_answered = false;
 };
 
 } // namespace tallyhop

@@ -71,6 +71,7 @@ EquationOptionsDialog::EquationOptionsDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(optionsdialog::buttonRow(cmdOK, cmdCancel));
 
     Form_Load();
+    optionsdialog::fitCaption(this);
 }
 
 void EquationOptionsDialog::Form_Load()

@@ -5,6 +5,7 @@
 #include <game/getnamedialog.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
+#include <game/rally.h>
 #include <game/results.h>
 #include <game/sound.h>
 
@@ -26,15 +27,10 @@ void MainWindow::GameOver()
     tmrMove->stop();
     EnableMenus(true);
 
-    if (g.Player1Score > g.Player2Score) {
-        g.WinnerScore = g.Player1Score;
-        g.WinnerName = QStringLiteral("Player 1");
-        g.LoserName = QStringLiteral("Player 2");
-    } else {
-        g.WinnerScore = g.Player2Score;
-        g.WinnerName = QStringLiteral("Player 2");
-        g.LoserName = QStringLiteral("Player 1");
-    }
+    rally::Result result = rally::gameResult({g.Player1Score, g.Player2Score});
+    g.WinnerScore = result.winnerScore;
+    g.WinnerName = std::move(result.winnerName);
+    g.LoserName = std::move(result.loserName);
 
     const pipwick::CTile* missed = targetTile();
     g.MissedOp1 = operandValue(missed->Op1());

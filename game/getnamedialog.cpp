@@ -207,6 +207,15 @@ void GetNameDialog::done(int result)
     QDialog::done(result);
 }
 
+void GetNameDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void GetNameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

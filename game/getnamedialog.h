@@ -46,12 +46,14 @@ public:
     void txtPlayersName_KeyPress(int16_t& KeyAscii);
     void cmdOK_Click();
 
-    // Leaving the dialog without OK, by its frame or Escape, names the record
-    // as an empty box would: "Anonymous".
+    // Closing the dialog by its frame names the record as an empty box would:
+    // "Anonymous". There is no Cancel: Escape does nothing, so a name typed is
+    // never thrown away by it.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -29,8 +29,9 @@ struct GameState
     bool NoAnswer = false;
     QString PlayerName;
     bool DialogAccepted = false;
-    std::int16_t KeypadLeftOnePlayer = 0;
-    std::int16_t KeypadLeftTwoPlayers = 0;
+    // 32-bit: the two-player edge passes 32767 twips on screens wider than 2608 pixels.
+    std::int32_t KeypadLeftOnePlayer = 0;
+    std::int32_t KeypadLeftTwoPlayers = 0;
     std::int16_t PointsPerAnswer = 0;
 };
 

@@ -1,10 +1,14 @@
 // The help window and the help-file setting.
 #include <game/helpwindow.h>
 
+#include <game/buildconfig.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,6 +21,8 @@ const QString kBuiltInPage = QStringLiteral(":/help/directions.html");
 // For a page without a title of its own (the window system adds the program's
 // name to titles that do not end with it).
 const QString kUntitled = QStringLiteral("Directions for Tallyhop");
+// The size the page reads best at, where the screen has room for it.
+constexpr QSize kPreferredSize(560, 640);
 
 QString& helpFileSetting()
 {
@@ -55,10 +61,10 @@ QString defaultHelpFilePath()
     const QString name = QStringLiteral("directions.html");
     // Relative to the program first, so a moved or staged installation finds
     // its own page rather than one installed elsewhere.
-    const QDir beside(QCoreApplication::applicationDirPath() +
-                      QStringLiteral("/" TALLYHOP_HELP_FROM_BINDIR));
-    for (const QString& path :
-         {beside.filePath(name), QDir(QStringLiteral(TALLYHOP_HELP_INSTALLED)).filePath(name)}) {
+    const QDir beside(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                      QString::fromUtf8(buildconfig::helpDirFromBinDir));
+    const QDir installed(QString::fromUtf8(buildconfig::helpDirInstalled));
+    for (const QString& path : {beside.filePath(name), installed.filePath(name)}) {
         if (isReadableFile(path))
             return QDir::cleanPath(path);
     }
@@ -91,7 +97,32 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(viewer);
-    resize(560, 640);
+    resize(kPreferredSize);
+
+    // Escape puts the directions away, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::placeOnScreen()
+{
+    QWidget* owner = parentWidget();
+    const QScreen* s = owner ? owner->screen() : screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    // This window's frame is not known before it is shown; the owner's, framed
+    // by the same window manager, stands in for it.
+    const QSize frame = owner && owner->isVisible() ? owner->frameGeometry().size() - owner->size()
+                                                    : frameGeometry().size() - size();
+    resize(kPreferredSize.boundedTo(area.size() - frame));
+    QRect placed(QPoint(), size() + frame);
+    placed.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center()
+                                                  : area.center());
+    // Whole within the area: the title bar (and its close button) never off the top.
+    placed.moveLeft(qBound(area.left(), placed.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(qBound(area.top(), placed.top(), area.bottom() + 1 - placed.height()));
+    move(placed.topLeft());
 }
 
 void HelpWindow::showContents(const QString& path)
@@ -117,10 +148,10 @@ void HelpWindow::showContents(const QString& path)
     viewer->horizontalScrollBar()->setValue(0);
     viewer->moveCursor(QTextCursor::Start);
 
-    if (!m_placed && parentWidget()) {
+    if (!m_placed) {
         // Over the play window the first time; after that where the user left it.
         m_placed = true;
-        move(parentWidget()->frameGeometry().center() - rect().center());
+        placeOnScreen();
     }
     show();
     if (isMinimized())

@@ -31,6 +31,8 @@ public:
     void showContents(const QString& path);
 
 private:
+    // Sized to fit the screen's work area, over the owner, whole within the area.
+    void placeOnScreen();
     void followLink(const QUrl& link);
     void updateTitle();
 

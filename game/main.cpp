@@ -1,3 +1,4 @@
+#include <game/aboutdialog.h>
 #include <game/commandline.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
@@ -5,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -19,10 +19,7 @@ int main(int argc, char* argv[])
     if (options.mute)
         tallyhop::SoundPlayer::instance().setMuted(true);
 
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(tallyhop::programIcon());
 
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 

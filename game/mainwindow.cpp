@@ -3,7 +3,8 @@
 #include <game/answer.h>
 #include <game/dealing.h>
 #include <game/globals.h>
-#include <pipwick/shape.h>
+#include <game/logging.h>
+#include <game/rally.h>
 #include <game/sound.h>
 #include <game/splashwindow.h>
 
@@ -12,6 +13,7 @@
 #include <pipwick/propertybag.h>
 #include <pipwick/randnumbers.h>
 #include <pipwick/registry.h>
+#include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +41,12 @@ namespace {
 
 constexpr double kDesignWidth = 9600.0;
 constexpr double kDesignHeight = 7200.0;
-// KeypadLeftTwoPlayers = 8040/9600 x W must stay within 32767, and so must the
-// anchor after the last tile row, 5.5 tile heights (972/7200 x H) down.
-constexpr std::int32_t kLargestScreenWidth = 39125;
-constexpr std::int32_t kLargestScreenHeight = 44129;
-constexpr int kStartInterval = 60;
-constexpr int kFastestInterval = 20;
-constexpr int kSpeedUpStep = 5;
-constexpr int kGreen = 65280;
-constexpr int kBlack = 0;
+// The field's own coordinates (tile anchors, the ball's path) are 16-bit twips:
+// its inner width, and the anchor of the lowest tile row, 4.5 tile heights of
+// 972/7200 x H down (each rounded, hence the margin), must stay within 32767.
+// That holds up to 4151 x 3595 pixels; larger screens shrink the layout evenly.
+constexpr double kWidestLayout = 32767.0 / 5052.0 * kDesignWidth;
+constexpr double kTallestLayout = (32767.0 - 3.0) / (4.5 * 972.0) * kDesignHeight;
 
 // A picture box with a sunken border whose children are placed relative to
 // the area inside the border, so twips inside the field start at its inner
@@ -98,11 +98,12 @@ void fillWith(QWidget* w, const QColor& color)
     w->setAutoFillBackground(true);
 }
 
-std::int16_t saturatingAdd(std::int16_t score, std::int16_t points)
+// Nearest integer, halves to the even neighbour, held within 32 bits.
+std::int32_t nearest32(double value)
 {
-    const std::int32_t sum = std::int32_t{score} + points;
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(
-        sum, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int32_t>(std::clamp(std::nearbyint(value),
+                                                double{std::numeric_limits<std::int32_t>::min()},
+                                                double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 bool splashSkipped()
@@ -115,6 +116,7 @@ bool splashSkipped()
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Tallyhop"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -126,6 +128,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     fillWith(client, QColor(0, 192, 192));
     client->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(client);
+    // The buttons and the keypad take this face; the labels and boxes bring their own.
+    m_fonts.push_back({client, client->font()});
 
     buildControls();
     buildMenus();
@@ -220,6 +224,7 @@ void MainWindow::buildControls()
         f.setPointSize(points);
         f.setBold(true);
         label->setFont(f);
+        m_fonts.push_back({label, f});
         place(label, r, keepHeight);
         return label;
     };
@@ -242,6 +247,7 @@ void MainWindow::buildControls()
         f.setPointSize(12);
         f.setBold(true);
         box->setFont(f);
+        m_fonts.push_back({box, f});
         place(box, r, true);
         return box;
     };
@@ -252,6 +258,9 @@ void MainWindow::buildControls()
                                 const QRectF& r) {
         auto* button = new QPushButton(caption, parent);
         button->setObjectName(name);
+        // Enter presses the button that has the focus, as Space does, in the play
+        // window as in the dialogs.
+        button->setAutoDefault(true);
         place(button, r);
         return button;
     };
@@ -261,9 +270,12 @@ void MainWindow::buildControls()
                           {4320, 6120, 1092, 372});
     cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), QStringLiteral("Quit"),
                          {5640, 6120, 1092, 372});
-    connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &MainWindow::cmdQuit_Click);
+    connect(cmdStart, &QPushButton::clicked, this,
+            handler("cmdStart_Click", &MainWindow::cmdStart_Click));
+    connect(cmdReset, &QPushButton::clicked, this,
+            handler("cmdReset_Click", &MainWindow::cmdReset_Click));
+    connect(cmdQuit, &QPushButton::clicked, this,
+            handler("cmdQuit_Click", &MainWindow::cmdQuit_Click));
 
     frameKeypad = new PlainFrame(client);
     frameKeypad->setObjectName(QStringLiteral("frameKeypad"));
@@ -285,7 +297,7 @@ void MainWindow::buildControls()
     tmrMove = new QTimer(this);
     tmrMove->setObjectName(QStringLiteral("tmrMove"));
     tmrMove->setTimerType(Qt::PreciseTimer);
-    tmrMove->setInterval(kStartInterval);
+    tmrMove->setInterval(rally::StartIntervalMs);
     connect(tmrMove, &QTimer::timeout, this, &MainWindow::tmrMove_Timer);
 
     pipwick::Control* numbers =
@@ -308,9 +320,9 @@ void MainWindow::buildControls()
     HOF->setObjectName(QStringLiteral("HOF"));
     HOF->setdatafilename(QStringLiteral("tly.top"));
     connect(HOF, &famery::HOF::CorrectPasswordEntered, this,
-            &MainWindow::HOF_CorrectPasswordEntered);
+            handler("HOF_CorrectPasswordEntered", &MainWindow::HOF_CorrectPasswordEntered));
     connect(HOF, &famery::HOF::IncorrectPasswordEntered, this,
-            &MainWindow::HOF_IncorrectPasswordEntered);
+            handler("HOF_IncorrectPasswordEntered", &MainWindow::HOF_IncorrectPasswordEntered));
 }
 
 void MainWindow::buildMenus()
@@ -348,17 +360,27 @@ void MainWindow::buildMenus()
     mnuDirections = makeItem(mnuHelp, "mnuDirections", QStringLiteral("&Directions"));
     mnuAbout = makeItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
 
-    connect(mnuStart, &QAction::triggered, this, &MainWindow::mnuStart_Click);
-    connect(mnuReset, &QAction::triggered, this, &MainWindow::mnuReset_Click);
-    connect(mnuQuit, &QAction::triggered, this, &MainWindow::mnuQuit_Click);
-    connect(mnuDisplayHallOfFame, &QAction::triggered, this,
-            &MainWindow::mnuDisplayHallOfFame_Click);
-    connect(mnuDeleteHallOfFame, &QAction::triggered, this,
-            &MainWindow::mnuDeleteHallOfFame_Click);
-    connect(mnuNumberOfPlayers, &QAction::triggered, this, &MainWindow::mnuNumberOfPlayers_Click);
-    connect(mnuEquationOptions, &QAction::triggered, this, &MainWindow::mnuEquationOptions_Click);
-    connect(mnuDirections, &QAction::triggered, this, &MainWindow::mnuDirections_Click);
-    connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+    const auto onTrigger = [this](QAction* item, const char* name, void (MainWindow::*click)()) {
+        connect(item, &QAction::triggered, this, handler(name, click));
+    };
+    onTrigger(mnuStart, "mnuStart_Click", &MainWindow::mnuStart_Click);
+    onTrigger(mnuReset, "mnuReset_Click", &MainWindow::mnuReset_Click);
+    onTrigger(mnuQuit, "mnuQuit_Click", &MainWindow::mnuQuit_Click);
+    onTrigger(mnuNumberOfPlayers, "mnuNumberOfPlayers_Click",
+              &MainWindow::mnuNumberOfPlayers_Click);
+    onTrigger(mnuEquationOptions, "mnuEquationOptions_Click",
+              &MainWindow::mnuEquationOptions_Click);
+    onTrigger(mnuDisplayHallOfFame, "mnuDisplayHallOfFame_Click",
+              &MainWindow::mnuDisplayHallOfFame_Click);
+    onTrigger(mnuDeleteHallOfFame, "mnuDeleteHallOfFame_Click",
+              &MainWindow::mnuDeleteHallOfFame_Click);
+    onTrigger(mnuDirections, "mnuDirections_Click", &MainWindow::mnuDirections_Click);
+    onTrigger(mnuAbout, "mnuAbout_Click", &MainWindow::mnuAbout_Click);
+}
+
+std::function<void()> MainWindow::handler(const char* name, void (MainWindow::*click)())
+{
+    return [this, name, click] { reportFailures(lcPlay, name, [&] { (this->*click)(); }); };
 }
 
 double MainWindow::innerWidth(const QWidget* box)
@@ -400,11 +422,8 @@ void MainWindow::Form_Load()
     g.PointsPerAnswer = 1;
     ComputeTileCentres();
     g.NumPlayers = 1;
-    // Without a window manager to maximize it, the window still covers the
-    // screen it was laid out for.
-    if (const QScreen* s = screen())
-        setGeometry(s->availableGeometry());
-    showMaximized();
+    fitToScreen();
+    show();
     runSplash();
     ResetGame();
 }
@@ -436,22 +455,55 @@ void MainWindow::ScaleLayout()
 
 void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
 {
-    // Positions the game keeps (keypad edges, tile anchors, the ball's path)
-    // are 16-bit twips. On a screen so large that they would not fit, the
-    // window is laid out for the largest screen whose numbers do fit rather
-    // than failing at start-up.
-    W = std::clamp(W, 0, kLargestScreenWidth);
-    H = std::clamp(H, 0, kLargestScreenHeight);
+    W = std::max(W, 0);
+    H = std::max(H, 0);
+    // A screen beyond what the field's 16-bit coordinates hold is laid out as the
+    // largest one that fits, shrunk by one factor so the proportions stay.
+    const double shrink =
+        std::min({1.0, kWidestLayout / std::max(W, 1), kTallestLayout / std::max(H, 1)});
+    if (shrink < 1.0) {
+        W = static_cast<std::int32_t>(W * shrink);
+        H = static_cast<std::int32_t>(H * shrink);
+    }
+    // Type grows with the smaller of the two stretches, so it fits the controls
+    // it labels; the controls whose height follows their type (the answer boxes,
+    // the scores) grow with it and keep their design proportions.
+    const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
     for (const DesignPlace& d : m_design) {
         const QRectF& r = d.twips;
-        const double height = d.keepHeight ? r.height() : (r.height() / kDesignHeight) * H;
+        const double height =
+            d.keepHeight ? r.height() * typeScale : (r.height() / kDesignHeight) * H;
         pipwick::setGeometry(d.widget, QRectF((r.left() / kDesignWidth) * W,
                                               (r.top() / kDesignHeight) * H,
                                               (r.width() / kDesignWidth) * W, height));
     }
+    if (typeScale > 0) {
+        for (const DesignFont& d : m_fonts) {
+            QFont font = d.font;
+            font.setPointSizeF(d.font.pointSizeF() * typeScale);
+            d.widget->setFont(font);
+        }
+    }
+    // 32 bits: on screens wider than 2608 pixels the right edge leaves 16.
     GameState& g = globals();
-    g.KeypadLeftOnePlayer = toInt16((120.0 / kDesignWidth) * W);
-    g.KeypadLeftTwoPlayers = toInt16((8040.0 / kDesignWidth) * W);
+    g.KeypadLeftOnePlayer = nearest32((120.0 / kDesignWidth) * W);
+    g.KeypadLeftTwoPlayers = nearest32((8040.0 / kDesignWidth) * W);
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // The window covers its screen's work area, frame and all, and keeps that
+    // size: the layout was scaled to the screen. The frame is known only once a
+    // window manager has framed the window, so this runs again when it has.
+    const QRect area = s->availableGeometry();
+    const QSize frame = frameExtent();
+    m_fittedFrame = frame;
+    setFixedSize(area.size() - frame);
+    // The frame's corner goes to the area's: the title bar stays on the screen.
+    move(area.topLeft());
 }
 
 void MainWindow::EnableMenus(bool enabled)
@@ -472,7 +524,7 @@ void MainWindow::ResetGame()
     cmdReset->setEnabled(false);
     g.LowOperand = 0;
     tmrMove->stop();
-    tmrMove->setInterval(kStartInterval);
+    tmrMove->setInterval(rally::StartIntervalMs);
     g.SpeedUpCount = 0;
     ReceivingSide = 0;
 
@@ -500,15 +552,20 @@ void MainWindow::ResetGame()
     default:
         break;
     }
+    const std::uint32_t game = m_gameSerial;
     DealEquations();
+    // The deal lets pending events run; a command there that began a newer game
+    // (an accepted settings dialog) or closed the window has done all there is.
+    if (game != m_gameSerial)
+        return;
 
     lblPlayer2->setText(g.NumPlayers == 2 ? QStringLiteral("Player 2")
                                           : QStringLiteral("Player 1"));
     EnableMenus(true);
     txtPlayer1->clear();
     txtPlayer2->clear();
-    shpLeft->setBorderColor(kBlack);
-    shpRight->setBorderColor(kBlack);
+    shpLeft->setBorderColor(rally::WaitingFrameColor);
+    shpRight->setBorderColor(rally::WaitingFrameColor);
     g.Player1Score = 0;
     g.Player2Score = 0;
 
@@ -554,15 +611,20 @@ void MainWindow::ComputeBallPath()
 void MainWindow::DealEquations()
 {
     GameState& g = globals();
+    const std::uint32_t game = m_gameSerial;
     for (auto* column : {&eq_left, &eq_right}) {
         const ColumnDeal deal =
             dealColumn(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand);
-        for (std::size_t k = 0; k < 5; ++k) {
+        for (std::size_t k = 0; k < deal.size(); ++k) {
             pipwick::CTile* tile = (*column)[k];
             tile->setOp1(QVariant(static_cast<int>(deal[k].op1)));
             tile->setOp2(QVariant(static_cast<int>(deal[k].op2)));
             tile->setOperator(g.OperatorSymbol);
+            // Lets pending events run. A newer game dealt there owns the tiles
+            // now; going on would mix the two deals in one column.
             tile->setDrawState(pipwick::tile_math_symbol);
+            if (game != m_gameSerial)
+                return;
         }
     }
 }
@@ -587,79 +649,87 @@ void MainWindow::RedealTile()
 
 void MainWindow::tmrMove_Timer()
 {
-    // The flash lets queued events run, a tick among them; that tick must not
+    // The arrival lets queued events run, a tick among them; that tick must not
     // start another arrival, nor step past the end of the crossing.
     if (m_inArrival || BallStep < 0 || BallStep >= BallPathSteps)
         return;
-    try {
+    reportFailures(lcPlay, "tmrMove_Timer", [this] {
         const FieldPoint& at = BallPath[static_cast<std::size_t>(BallStep)];
         pipwick::move(picBall, at.X, at.Y);
         ++BallStep;
-        if (BallStep < BallPathSteps)
-            return;
+        if (BallStep == BallPathSteps)
+            arrive();
+    });
+}
 
-        struct ArrivalScope
-        {
-            bool& flag;
-            explicit ArrivalScope(bool& f) : flag(f) { flag = true; }
-            ~ArrivalScope() { flag = false; }
-        } scope(m_inArrival);
-        GameState& g = globals();
-        const std::uint32_t serial = m_gameSerial;
+void MainWindow::arrive()
+{
+    struct ArrivalScope
+    {
+        bool& flag;
+        explicit ArrivalScope(bool& f) : flag(f) { flag = true; }
+        ~ArrivalScope() { flag = false; }
+    } scope(m_inArrival);
+    GameState& g = globals();
+    // The flash and the re-deal let pending events run. A Reset, Quit, close or
+    // menu command handled there has ended this rally, and what is left of the
+    // arrival must not touch the game that took its place.
+    const std::uint32_t game = m_gameSerial;
+    const auto interrupted = [&] { return game != m_gameSerial; };
 
-        targetTile()->FlashTile();
-        // Reset or Quit pressed during the flash ended this rally already.
-        if (serial != m_gameSerial)
-            return;
+    targetTile()->FlashTile();
+    if (interrupted())
+        return;
 
-        if (!CheckAnswer()) {
-            imgBall[0]->setPixmap(imgBall[ReceivingSide == 0 ? 2 : 3]->pixmap());
-            PlaySound(QStringLiteral("wrong_answer_sound"));
-            GameOver();
-            return;
-        }
-
-        PlaySound(QStringLiteral("right_answer_sound"));
-        if (g.NumPlayers == 2 && ReceivingSide != 0) {
-            g.Player2Score = saturatingAdd(g.Player2Score, g.PointsPerAnswer);
-            lblTwoPlayerScore_Player2->setText(QString::number(g.Player2Score));
-        } else if (g.NumPlayers == 2) {
-            g.Player1Score = saturatingAdd(g.Player1Score, g.PointsPerAnswer);
-            lblTwoPlayerScore_Player1->setText(QString::number(g.Player1Score));
-        } else {
-            g.Player1Score = saturatingAdd(g.Player1Score, g.PointsPerAnswer);
-            lblOnePlayerScore->setText(QString::number(g.Player1Score));
-        }
-
-        RedealTile();
-        SourceTile = TargetTile;
-        TargetTile = PwRandNumbers->RandInt(0, 4);
-
-        if (ReceivingSide == 1) {
-            ReceivingSide = 0;
-            txtPlayer1->clear();
-            txtPlayer1->setFocus();
-            shpRight->setBorderColor(kBlack);
-            shpLeft->setBorderColor(kGreen);
-        } else {
-            ReceivingSide = 1;
-            txtPlayer2->clear();
-            txtPlayer2->setFocus();
-            shpLeft->setBorderColor(kBlack);
-            shpRight->setBorderColor(kGreen);
-        }
-        ComputeBallPath();
-
-        if (tmrMove->interval() > kFastestInterval) {
-            ++g.SpeedUpCount;
-            if (g.SpeedUpCount == 2) {
-                tmrMove->setInterval(tmrMove->interval() - kSpeedUpStep);
-                g.SpeedUpCount = 0;
-            }
-        }
-    } catch (const std::exception&) {
-        // A tick has no caller to report to; the screen stays as it was.
+    if (!CheckAnswer()) {
+        imgBall[0]->setPixmap(
+            imgBall.at(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)))
+                ->pixmap());
+        PlaySound(QStringLiteral("wrong_answer_sound"));
+        GameOver();
+        return;
     }
+
+    PlaySound(QStringLiteral("right_answer_sound"));
+    const rally::Point point = rally::scoreRightAnswer(
+        {g.Player1Score, g.Player2Score}, g.NumPlayers, ReceivingSide, g.PointsPerAnswer);
+    g.Player1Score = point.scores.player1;
+    g.Player2Score = point.scores.player2;
+    scoreLabel(point.label)->setText(QString::number(point.shown));
+
+    RedealTile();
+    if (interrupted())
+        return;
+
+    const rally::Turn turn =
+        rally::turnBack(ReceivingSide, TargetTile, PwRandNumbers->RandInt(0, 4));
+    ReceivingSide = turn.receivingSide;
+    SourceTile = turn.sourceTile;
+    TargetTile = turn.targetTile;
+    const bool left = ReceivingSide == rally::LeftSide;
+    QLineEdit* box = left ? txtPlayer1 : txtPlayer2;
+    box->clear();
+    box->setFocus();
+    (left ? shpRight : shpLeft)->setBorderColor(rally::WaitingFrameColor);
+    (left ? shpLeft : shpRight)->setBorderColor(rally::ReceivingFrameColor);
+    ComputeBallPath();
+
+    const rally::Pace pace = rally::speedUp({tmrMove->interval(), g.SpeedUpCount});
+    tmrMove->setInterval(pace.intervalMs);
+    g.SpeedUpCount = pace.speedUpCount;
+}
+
+QLabel* MainWindow::scoreLabel(rally::ScoreLabel label) const
+{
+    switch (label) {
+    case rally::ScoreLabel::TwoPlayerPlayer1:
+        return lblTwoPlayerScore_Player1;
+    case rally::ScoreLabel::TwoPlayerPlayer2:
+        return lblTwoPlayerScore_Player2;
+    case rally::ScoreLabel::OnePlayer:
+        break;
+    }
+    return lblOnePlayerScore;
 }
 
 bool MainWindow::CheckAnswer()
@@ -697,7 +767,7 @@ void MainWindow::cmdStart_Click()
     cmdStart->setEnabled(false);
     picBall->show();
     txtPlayer1->setFocus();
-    shpLeft->setBorderColor(kGreen);
+    shpLeft->setBorderColor(rally::ReceivingFrameColor);
     tmrMove->start();
 }
 
@@ -770,17 +840,41 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::changeEvent(QEvent* event)
+void MainWindow::refitToFrame()
 {
-    QMainWindow::changeEvent(event);
-    // The layout was scaled to the whole screen: the window stays maximized
-    // (it may be minimized, but not brought to another size).
-    if (event->type() == QEvent::WindowStateChange && isVisible() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !(windowState() & Qt::WindowMinimized))
-                setWindowState(windowState() | Qt::WindowMaximized);
-        });
+    if (isVisible() && !isMinimized() && frameExtent() != m_fittedFrame)
+        fitToScreen();
+}
+
+QSize MainWindow::frameExtent() const
+{
+    const QWindow* window = windowHandle();
+    if (!window)
+        return {0, 0};
+    const QMargins m = window->frameMargins();
+    return {std::max(0, m.left() + m.right()), std::max(0, m.top() + m.bottom())};
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Once a window manager has framed the window, the fixed size leaves room
+    // for that frame. The frame becomes known a while after the window was shown,
+    // without an event of its own: these are the events that follow it. Only a
+    // new frame counts, so the user may still move the window.
+    switch (event->type()) {
+    case QEvent::Show:
+        QTimer::singleShot(0, this, [this] { refitToFrame(); });
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::Move:
+    case QEvent::Resize:
+        refitToFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 } // namespace tallyhop

@@ -4,12 +4,13 @@
 
 #include <game/ballpath.h>
 
+#include <QFont>
 #include <QMainWindow>
 #include <QRectF>
 
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -32,6 +33,9 @@ class HOF;
 
 namespace tallyhop {
 
+namespace rally {
+enum class ScoreLabel;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -151,7 +155,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();
@@ -159,6 +163,19 @@ private:
     void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
     void runSplash();
     void setUpAnswerEntry();
+    // The ball has reached its target tile: flash, judge, score, turn back.
+    void arrive();
+    QLabel* scoreLabel(rally::ScoreLabel label) const;
+    // A handler run by a click or an event, its failures reported rather than
+    // thrown into the event loop.
+    std::function<void()> handler(const char* name, void (MainWindow::*click)());
+    void fitToScreen();
+    void refitToFrame();
+    // What the window manager's frame adds to the window, once it is known.
+    QSize frameExtent() const;
+    // Whether a text arriving in an answer box in one piece (a paste, a drop)
+    // follows the box's rule, and whether the box takes such text at all.
+    bool takesPastedText(const QLineEdit* box) const;
 
     struct DesignPlace
     {
@@ -167,6 +184,13 @@ private:
         bool keepHeight;
     };
     std::vector<DesignPlace> m_design;
+    struct DesignFont
+    {
+        QWidget* widget;
+        QFont font;
+    };
+    std::vector<DesignFont> m_fonts;
+    QSize m_fittedFrame;
     // Bumped by every new game and by closing, so an arrival interrupted by
     // the events its flash lets through knows the game it belonged to is gone.
     std::uint32_t m_gameSerial = 0;

@@ -59,6 +59,20 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel)
     return row;
 }
 
+void fitCaption(QDialog* dialog)
+{
+    // The window manager's title font is not ours to know: the desktop's font,
+    // bold and a little larger, stands in for it, and six line heights for the
+    // icon and the buttons beside it.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.15);
+    const QFontMetrics metrics(title);
+    const int width = metrics.horizontalAdvance(dialog->windowTitle()) + 6 * metrics.height();
+    if (auto* box = qobject_cast<QBoxLayout*>(dialog->layout()))
+        box->addStrut(width - box->contentsMargins().left() - box->contentsMargins().right());
+}
+
 } // namespace optionsdialog
 
 NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* parent)
@@ -96,6 +110,7 @@ NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* pare
     layout->addLayout(optionsdialog::buttonRow(cmdOK, cmdCancel));
 
     Form_Load();
+    optionsdialog::fitCaption(this);
 }
 
 void NumberOfPlayersDialog::Form_Load()

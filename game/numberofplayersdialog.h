@@ -21,6 +21,9 @@ void applyLook(QDialog* dialog);
 QPushButton* button(QDialog* dialog, const QString& objectName, const QString& caption);
 QBoxLayout* frameLayout(QDialog* dialog);
 QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel);
+// Makes the dialog at least as wide as its caption needs in a title bar beside
+// the window manager's buttons, so the caption is never cut short.
+void fitCaption(QDialog* dialog);
 } // namespace optionsdialog
 
 class NumberOfPlayersDialog : public QDialog

@@ -1,3 +1,5 @@
-target_sources(tallyhop_game PRIVATE optionsmenu.cpp
-  numberofplayersdialog.h numberofplayersdialog.cpp
-  equationoptionsdialog.h equationoptionsdialog.cpp)
+target_sources(tallyhop_game PRIVATE
+  optionsmenu.cpp
+  numberofplayersdialog.cpp
+  equationoptionsdialog.cpp)
+list(APPEND TALLYHOP_GAME_HEADERS numberofplayersdialog.h equationoptionsdialog.h)

@@ -47,6 +47,10 @@ void pause(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// A window that is never painted (never exposed, say, on a display that lost
+// it) still has its reveal after this long, so start-up goes on.
+constexpr int kLongestWaitForFirstPaintMs = 3000;
+
 } // namespace
 
 SplashWindow::Timing SplashWindow::timing()
@@ -121,12 +125,29 @@ void SplashWindow::Form_Activate()
 void SplashWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QTimer::singleShot(kLongestWaitForFirstPaintMs, this, &SplashWindow::startReveal);
+}
+
+void SplashWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The reveal waits for the window's first paint, which comes only once the
+    // window system has exposed the window: under a window manager that is a
+    // while after it was shown, and steps timed from the showing were never seen.
+    // Queued, so that this paint reaches the screen before the first pause.
+    if (!m_activated)
+        QTimer::singleShot(0, this, &SplashWindow::startReveal);
+}
+
+void SplashWindow::startReveal()
+{
     if (m_activated)
         return;
     m_activated = true;
-    // Queued, so that a modal exec() has its event loop running (and the
-    // window its first paint pending) before the reveal starts.
-    QTimer::singleShot(0, this, &SplashWindow::Form_Activate);
+    Form_Activate();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)

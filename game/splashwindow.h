@@ -37,11 +37,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The splash leaves when its time is up, not on Escape.
     void reject() override;
 
 private:
+    void startReveal();
+
+    bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void leftBoxTakesOnlyAnswerKeys();
     void boxesHoldThreeCharacters();
     void pastingLettersIsRefused();
+    void textInOnePieceFollowsTheBoxsRule_data();
+    void textInOnePieceFollowsTheBoxsRule();
     void rightBoxIgnoresTheKeyboardWithTwoPlayers_data();
     void rightBoxIgnoresTheKeyboardWithTwoPlayers();
     void rightBoxTakesAnswerKeysWithOnePlayer();
@@ -140,6 +143,75 @@ void TestAnswerEntry::pastingLettersIsRefused()
     QGuiApplication::clipboard()->setText(QStringLiteral("12"));
     w->txtPlayer1->paste();
     QCOMPARE(w->txtPlayer1->text(), QStringLiteral("12"));
+}
+
+void TestAnswerEntry::textInOnePieceFollowsTheBoxsRule_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("rightBox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    for (const char* route : {"Ctrl+V", "Shift+Insert", "drop", "middle click"}) {
+        const QString r = QString::fromLatin1(route);
+        QTest::addRow("%s, left box, digits", route) << r << 1 << false << "4."
+                                                     << "4.7";
+        QTest::addRow("%s, left box, letters", route) << r << 1 << false << "4x"
+                                                      << "7";
+        QTest::addRow("%s, left box of two players", route) << r << 2 << false << "12"
+                                                            << "127";
+        QTest::addRow("%s, right box of one player", route) << r << 1 << true << "12"
+                                                            << "127";
+        QTest::addRow("%s, right box of one player, minus", route) << r << 1 << true << "-1"
+                                                                   << "7";
+        // Player 2 answers only with the keypad.
+        QTest::addRow("%s, right box of two players", route) << r << 2 << true << "12"
+                                                             << "7";
+    }
+}
+
+void TestAnswerEntry::textInOnePieceFollowsTheBoxsRule()
+{
+    QFETCH(QString, route);
+    QFETCH(int, players);
+    QFETCH(bool, rightBox);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    newGame(players);
+    QLineEdit* box = rightBox ? w->txtPlayer2 : w->txtPlayer1;
+    // Text the game wrote before (as the keypad does), which the rule leaves alone.
+    box->setText(QStringLiteral("7"));
+    box->setFocus();
+    box->setCursorPosition(0);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (route == QLatin1String("Ctrl+V") || route == QLatin1String("Shift+Insert")) {
+        clipboard->setText(text);
+        if (route == QLatin1String("Ctrl+V"))
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(1, box->height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        // A box that takes no text refuses the drop, so the dragged text stays
+        // where it came from.
+        QCOMPARE(drop.isAccepted(), !(rightBox && players == 2));
+    } else {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste with a middle click");
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(1, box->height() / 2));
+    }
+    QCOMPARE(box->text(), expected);
 }
 
 void TestAnswerEntry::rightBoxIgnoresTheKeyboardWithTwoPlayers_data()

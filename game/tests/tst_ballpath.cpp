@@ -53,6 +53,10 @@ void TestBallPath::anchorsAreSpacedByTheTileHeight_data()
     // A tile height of 972.5 is taken as 972 (even) before anything else.
     QTest::newRow("half tile height") << 972.5 << 4992.5 << QList<int>{486, 1458, 2430, 3402, 4374}
                                       << 4990;
+    // The lowest anchor fits in 16 bits; the running value after it does not,
+    // and is never stored.
+    QTest::newRow("lowest row near the limit")
+        << 7000.0 << 30000.0 << QList<int>{3500, 10500, 17500, 24500, 31500} << 29997;
 }
 
 void TestBallPath::anchorsAreSpacedByTheTileHeight()

@@ -148,6 +148,7 @@ private Q_SLOTS:
     void gameOverExplainsTheMissInFrmEndGame_data();
     void gameOverExplainsTheMissInFrmEndGame();
     void endGameQuitClosesThePlayWindow();
+    void endGameIgnoresEscapeAndPlaysAgainWhenClosed();
     void gameOverEntersTheHallOfFame_data();
     void gameOverEntersTheHallOfFame();
 
@@ -284,6 +285,13 @@ void TestGameEnd::dateTextUsesTheLocaleSeparators_data()
                                  << QDateTime({2026, 12, 8}, {15, 7}) << "12.8.26 3:07 PM";
     QTest::newRow("Finnish time dot") << QLocale(QLocale::Finnish, QLocale::Finland)
                                       << QDateTime({2026, 12, 8}, {23, 59}) << "12.8.26 11.59 PM";
+    // "d MMM yyyy": a space alone says nothing between numbers, so the slash stands in.
+    QTest::newRow("C, a space between the fields")
+        << QLocale::c() << QDateTime({2026, 12, 8}, {15, 7}) << "12/8/26 3:07 PM";
+    // "d. MM. yy": the point is the separator, the space around it is not.
+    QTest::newRow("Slovenian point and space")
+        << QLocale(QLocale::Slovenian, QLocale::Slovenia) << QDateTime({2026, 12, 8}, {9, 30})
+        << "12.8.26 9:30 AM";
 }
 
 void TestGameEnd::dateTextUsesTheLocaleSeparators()
@@ -339,6 +347,10 @@ void TestGameEnd::nameBoxConfirmsTheNameAsTyped_data()
     QTest::newRow("closed by the frame") << "Cy"
                                          << "close"
                                          << "Anonymous";
+    // No Cancel: Escape leaves the name in the box for OK.
+    QTest::newRow("Escape, then OK") << "Di"
+                                     << "escape"
+                                     << "Di";
 }
 
 void TestGameEnd::nameBoxConfirmsTheNameAsTyped()
@@ -353,7 +365,12 @@ void TestGameEnd::nameBoxConfirmsTheNameAsTyped()
         QTest::keyClick(dialog.txtPlayersName, Qt::Key_Return);
     else if (how == QLatin1String("ok"))
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
-    else
+    else if (how == QLatin1String("escape")) {
+        QTest::keyClick(dialog.txtPlayersName, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtPlayersName->text(), typed);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    } else
         dialog.close();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(globals().PlayerName, expected);
@@ -510,6 +527,30 @@ void TestGameEnd::endGameQuitClosesThePlayWindow()
     QVERIFY(script.finished());
     QVERIFY(!window.isVisible());
     QCOMPARE(resets.count(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestGameEnd::endGameIgnoresEscapeAndPlaysAgainWhenClosed()
+{
+    MainWindow window;
+    window.Form_Load();
+    QSignalSpy resets(window.cmdReset, &QPushButton::clicked);
+    bool openAfterEscape = false;
+    ModalScript script({{QStringLiteral("frmEndGame"), [&](QWidget* dialog) {
+                             QTest::keyClick(dialog, Qt::Key_Escape);
+                             openAfterEscape = dialog->isVisible();
+                             // Its window frame's close button.
+                             dialog->close();
+                         }}});
+    endGame(window, EndOfGame{1, 2, 0, 0, 1, 4, 4, false, 15, 16});
+
+    QVERIFY2(script.failure.isEmpty(), qPrintable(script.failure));
+    QVERIFY(openAfterEscape);
+    // A new game waits for Start, not a game stuck with Start disabled.
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.cmdStart->isEnabled());
+    QCOMPARE(globals().Player1Score, 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

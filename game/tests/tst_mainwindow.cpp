@@ -64,11 +64,6 @@ void closeIt(QWidget* w)
     w->close();
 }
 
-const QSet<QString> kKeptHeights = {
-    QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"),
-    QStringLiteral("lblOnePlayerScore"), QStringLiteral("lblTwoPlayerScore_Player1"),
-    QStringLiteral("lblTwoPlayerScore_Player2")};
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -93,7 +88,11 @@ private Q_SLOTS:
     void scaleLayoutStretchesEveryControl_data();
     void scaleLayoutStretchesEveryControl();
     void scaleLayoutAtDesignSizeMovesNothing();
-    void screensTooLargeForSixteenBitsAreLaidOutAtTheLargestThatFits();
+    void typeFollowsTheSmallerStretch_data();
+    void typeFollowsTheSmallerStretch();
+    void screensWiderThanSixteenBitsKeepTheirProportions();
+    void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
+    void screensBeyondTheFieldsSixteenBitsShrinkEvenly();
     void resetWithTwoPlayersShowsBothScores();
     void resetDealsWithTheEquationTypesOperator_data();
     void resetDealsWithTheEquationTypesOperator();
@@ -104,6 +103,9 @@ private Q_SLOTS:
     void hallOfFameDisplayApplaudsAndShowsTheTable();
     void hallOfFamePasswordAnswersAreTold();
     void quitClosesEveryWindowAndSavesTheRecords();
+    void windowCoversTheWorkAreaAndKeepsItsSize();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     std::unique_ptr<MainWindow> w;
@@ -392,9 +394,9 @@ void TestMainWindow::scaleLayoutStretchesEveryControl()
     w->ScaleLayout(12000, 9000);
     auto* control = w->findChild<QWidget*>(name);
     QVERIFY(control);
-    const double height = kKeptHeights.contains(name) ? twips.height() : twips.height() * 1.25;
-    QCOMPARE(pipwick::geometry(control),
-             QRectF(twips.left() * 1.25, twips.top() * 1.25, twips.width() * 1.25, height));
+    // Both stretches are 1.25, so the controls sized by their type grow as much.
+    QCOMPARE(pipwick::geometry(control), QRectF(twips.left() * 1.25, twips.top() * 1.25,
+                                                twips.width() * 1.25, twips.height() * 1.25));
     QCOMPARE(tallyhop::globals().KeypadLeftOnePlayer, 150);
     QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 10050);
 }
@@ -426,18 +428,80 @@ void TestMainWindow::scaleLayoutAtDesignSizeMovesNothing()
     QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 8208);
 }
 
-void TestMainWindow::screensTooLargeForSixteenBitsAreLaidOutAtTheLargestThatFits()
+void TestMainWindow::typeFollowsTheSmallerStretch_data()
 {
-    // A 4K screen at 100 %: 57600 x 32400 twips.
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("design") << 9600 << 7200 << 1.0;
+    QTest::newRow("1280 x 1024, narrower") << 19200 << 15360 << 2.0;
+    QTest::newRow("1920 x 1080, wider") << 28800 << 16200 << 2.25;
+    QTest::newRow("3840 x 2160") << 57600 << 32400 << 4.5;
+}
+
+void TestMainWindow::typeFollowsTheSmallerStretch()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(double, scale);
+    w->ScaleLayout(W, H);
+    const auto points = [](const QWidget* widget) { return widget->font().pointSizeF(); };
+    QCOMPARE(points(w->cmdStart), 8 * scale);
+    QCOMPARE(points(w->cmdKey[10]), 8 * scale);
+    QCOMPARE(points(w->lblScore), 9 * scale);
+    QCOMPARE(points(w->lblPlayer2), 9 * scale);
+    QCOMPARE(points(w->lblOnePlayerScore), 14 * scale);
+    QCOMPARE(points(w->txtPlayer1), 12 * scale);
+    // The answer boxes and the scores keep the proportions of their type: their
+    // heights grow as it does; their widths and places follow the screen.
+    const QRectF box = pipwick::geometry(w->txtPlayer2);
+    QCOMPARE(box, QRectF(8520.0 / 9600 * W, 3360.0 / 7200 * H, 615.0 / 9600 * W, 372 * scale));
+    QCOMPARE(pipwick::geometry(w->lblTwoPlayerScore_Player1).height(), 375 * scale);
+    QCOMPARE(pipwick::geometry(w->lblPlayer1).height(), 252.0 / 7200 * H);
+    // The answer fits its box, whatever the screen.
+    QVERIFY(QFontMetricsF(w->txtPlayer2->font()).height() < box.height() / 15);
+}
+
+void TestMainWindow::screensWiderThanSixteenBitsKeepTheirProportions()
+{
+    // A 4K screen at 100 %: 57600 x 32400 twips. The keypad's right edge needs
+    // more than 16 bits; the field still fits in them.
     w->ScaleLayout(57600, 32400);
-    QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 32767);
-    QCOMPARE(pipwick::geometry(w->picField).left(), 2280.0 / 9600 * 39125);
+    QCOMPARE(tallyhop::globals().KeypadLeftOnePlayer, 720);
+    QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 48240);
+    QCOMPARE(pipwick::geometry(w->picField), QRectF(13680, 4320, 30312, 21654));
+    QCOMPARE(pipwick::geometry(w->cmdQuit), QRectF(33840, 27540, 6552, 1674));
     w->ComputeTileCentres();
+    QCOMPARE(w->RightCentre[0].X, 30312 - 60 - 3);
+    QCOMPARE(w->LeftCentre[0].Y, 2187);
+    QCOMPARE(w->LeftCentre[4].Y, 2187 + 4 * 4374);
+}
+
+void TestMainWindow::screensBeyondTheFieldsSixteenBitsShrinkEvenly_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::newRow("8K, too wide and too tall") << 115200 << 64800;
+    QTest::newRow("only too tall") << 28800 << 60000;
+}
+
+void TestMainWindow::screensBeyondTheFieldsSixteenBitsShrinkEvenly()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    w->ScaleLayout(W, H);
+    // Laid out as a smaller screen of the same shape...
+    const QRectF field = pipwick::geometry(w->picField);
+    const double shrink = (field.left() / 2280 * 9600) / W;
+    QVERIFY(shrink < 1);
+    QVERIFY(qAbs(field.top() / 960 * 7200 / H - shrink) < 1e-4);
+    QVERIFY(qAbs(pipwick::geometry(w->cmdQuit).height() / 372 * 7200 / H - shrink) < 1e-4);
+    // ...whose field and tile anchors fit their 16 bits.
+    w->ComputeTileCentres();
+    QVERIFY(w->RightCentre[0].X > 30000 || w->LeftCentre[4].Y > 30000);
     QVERIFY(w->LeftCentre[4].Y > w->LeftCentre[3].Y);
-    // Tall as well as wide: the anchors still fit.
-    w->ScaleLayout(57600, 64800);
-    w->ComputeTileCentres();
-    QCOMPARE(w->LeftCentre[0].Y, 2978); // 5957 / 2 = 2978.5, halves to even
+    w->ResetGame();
+    QCOMPARE(w->BallPath[149].X, 3);
 }
 
 void TestMainWindow::resetWithTwoPlayersShowsBothScores()
@@ -650,6 +714,45 @@ void TestMainWindow::quitClosesEveryWindowAndSavesTheRecords()
     QVERIFY(reader.RecordCount() >= 1);
     QCOMPARE(reader.GetRecordField(1, 1).toString(), QStringLiteral("Bo"));
     w->HOF->DeleteAllRecords();
+}
+
+void TestMainWindow::windowCoversTheWorkAreaAndKeepsItsSize()
+{
+    w->Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = w->screen()->availableGeometry();
+    QCOMPARE(w->frameGeometry(), area);
+    // Fixed: the window manager offers no resizing and no maximize button.
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    w->resize(320, 240);
+    QCOMPARE(w->frameGeometry().size(), area.size());
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    w->Form_Load();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // Reset leaves the focus on Start, where Enter starts the rally.
+    w->cmdReset->click();
+    QCOMPARE(QApplication::focusWidget(), w->cmdStart);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QVERIFY(w->tmrMove->isActive());
+    QVERIFY(!w->cmdStart->isEnabled());
+    w->tmrMove->stop();
+    // A keypad button with the focus types its digit.
+    w->cmdKey[8]->setFocus();
+    QTest::keyClick(w->cmdKey[8], static_cast<Qt::Key>(key));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace tallyhop;
 
@@ -162,6 +163,8 @@ private Q_SLOTS:
     void equationOptionsMenuDealsOnEveryOk();
     void highestNumberSetsThePointsOfTheNextGame_data();
     void highestNumberSetsThePointsOfTheNextGame();
+    void settingsAcceptedDuringADealLeaveOneWholeDeal();
+    void captionsShowWhole();
 
 private:
     void openPlayWindow();
@@ -637,6 +640,70 @@ void TestOptions::highestNumberSetsThePointsOfTheNextGame()
     w->tmrMove_Timer();
     QCOMPARE(globals().Player1Score, points);
     QCOMPARE(w->lblOnePlayerScore->text(), QString::number(points));
+}
+
+void TestOptions::settingsAcceptedDuringADealLeaveOneWholeDeal()
+{
+    openPlayWindow();
+    // Reset deals tile by tile, and each tile lets pending events run; the
+    // Options menu is usable then. Division is chosen and accepted in the
+    // middle of the left column's deal of an addition game.
+    bool opened = false;
+    const auto once = [&, armed = true](const QString& name) mutable {
+        if (name != QLatin1String("Op2") || !std::exchange(armed, false))
+            return;
+        QMetaObject::invokeMethod(
+            w.get(),
+            [&] {
+                opened = true;
+                w->mnuEquationOptions->trigger();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(w->eq_left[2], &pipwick::Control::propertyChanged, this, once);
+    AnswerModal answer(QStringLiteral("frmEquationOptions"), [&](QDialog* dialog) {
+        choose(option(dialog, QStringLiteral("optDivision")));
+        leave(dialog, QStringLiteral("ok"));
+    });
+    w->cmdReset->click();
+    QVERIFY(opened);
+    QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
+    QVERIFY(answer.answered);
+
+    // Every tile belongs to the division game: exact, and each column's first
+    // operands all different.
+    QCOMPARE(globals().EquationType, 3);
+    for (const auto& column : {w->eq_left, w->eq_right}) {
+        QSet<int> firsts;
+        for (const pipwick::CTile* tile : column) {
+            const int a = tile->Op1().toInt();
+            const int b = tile->Op2().toInt();
+            QCOMPARE(tile->Operator().toString(), QString(QChar(247)));
+            QVERIFY2(b != 0 && a % b == 0, qPrintable(QStringLiteral("%1 / %2").arg(a).arg(b)));
+            firsts.insert(a);
+        }
+        QCOMPARE(firsts.size(), 5);
+    }
+    QVERIFY(w->cmdStart->isEnabled());
+    QCOMPARE(w->focusWidget(), w->cmdStart);
+}
+
+void TestOptions::captionsShowWhole()
+{
+    NumberOfPlayersDialog players(nullptr);
+    EquationOptionsDialog equations;
+    // A title bar in the desktop's bold type, with room beside it for the
+    // window manager's icon and three buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&players, &equations}) {
+        dialog->show();
+        QVERIFY(dialog->width() >=
+                metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height());
+    }
+    QCOMPARE(players.windowTitle(), QStringLiteral("Number of Players"));
+    QCOMPARE(equations.windowTitle(), QStringLiteral("Equation Options"));
 }
 
 QTEST_MAIN(TestOptions)

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -22,13 +24,15 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using tallyhop::FieldPoint;
 using tallyhop::MainWindow;
 
 namespace {
 
-// Closes each modal window (the end-of-game dialog) that comes up while it lives.
+// Puts away each modal window (the end-of-game dialog) that comes up while it
+// lives, without answering it: the ended game stays as it was, to be looked at.
 class ModalCloser
 {
 public:
@@ -37,7 +41,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 names << modal->objectName();
-                modal->close();
+                modal->hide();
             }
         });
         m_timer.start(20);
@@ -52,6 +56,45 @@ QImage imageOf(const QLabel* label)
 {
     return label->pixmap().toImage();
 }
+
+// Calls back once when a watched widget receives an event of the given type.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject* watched, QEvent::Type type, std::function<void()> then)
+        : m_type(type), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type && m_then)
+            std::exchange(m_then, {})();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_then;
+};
+
+// The union of what a widget has been asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -77,6 +120,10 @@ private Q_SLOTS:
     void scoreHoldsAtTheLargest16BitValue();
     void tickDuringTheFlashIsIgnored();
     void resetDuringTheFlashAbandonsTheArrival();
+    void commandsWhereAnArrivalYieldsLeaveOneGame_data();
+    void commandsWhereAnArrivalYieldsLeaveOneGame();
+    void turnMarkersAreRepaintedWhenTheySwap();
+    void aFailingTickIsLogged();
 
 private:
     void startGame(int equationType = 0, int highest = 9, int players = 1, int points = 1);
@@ -471,6 +518,130 @@ void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
     QVERIFY(!w->picBall->isVisible());
     QCOMPARE(w->BallStep, 0);
     QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[1]));
+}
+
+void TestPlayLoop::commandsWhereAnArrivalYieldsLeaveOneGame_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("command");
+    for (const char* moment : {"flash shown", "flash hidden", "re-deal"}) {
+        for (const char* command : {"Reset", "Game, Reset", "Quit", "Game, Quit", "window closed"})
+            QTest::addRow("%s: %s", moment, command)
+                << QString::fromLatin1(moment) << QString::fromLatin1(command);
+    }
+}
+
+void TestPlayLoop::commandsWhereAnArrivalYieldsLeaveOneGame()
+{
+    QFETCH(QString, moment);
+    QFETCH(QString, command);
+    startGame();
+    tallyhop::GameState& g = tallyhop::globals();
+    g.SpeedUpCount = 1; // an arrival that went on would speed the next game up
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+
+    // Posted at the moment named, so the yield that follows it runs the command.
+    bool ran = false;
+    const auto post = [&] {
+        QMetaObject::invokeMethod(
+            w.get(),
+            [&] {
+                ran = true;
+                if (command == QLatin1String("Reset"))
+                    w->cmdReset->click();
+                else if (command == QLatin1String("Game, Reset"))
+                    w->mnuReset->trigger();
+                else if (command == QLatin1String("Quit"))
+                    w->cmdQuit->click();
+                else if (command == QLatin1String("Game, Quit"))
+                    w->mnuQuit->trigger();
+                else
+                    w->close();
+            },
+            Qt::QueuedConnection);
+    };
+    pipwick::CTile* tile = w->targetTile();
+    auto* flash = tile->findChild<QWidget*>(QStringLiteral("shpFlash"));
+    QVERIFY(flash);
+    std::unique_ptr<EventHook> hook;
+    QMetaObject::Connection redeal;
+    if (moment == QLatin1String("flash shown"))
+        hook = std::make_unique<EventHook>(flash, QEvent::Show, post);
+    else if (moment == QLatin1String("flash hidden"))
+        hook = std::make_unique<EventHook>(flash, QEvent::Hide, post);
+    else
+        redeal = connect(tile, &pipwick::Control::propertyChanged, this,
+                         [&, once = true](const QString& name) mutable {
+                             if (name == QLatin1String("Op2") && std::exchange(once, false))
+                                 post();
+                         });
+    ModalCloser closer;
+    w->tmrMove_Timer();
+    disconnect(redeal);
+    QVERIFY(ran);
+    QVERIFY(closer.names.isEmpty());
+    QVERIFY(!w->tmrMove->isActive());
+
+    if (command.endsWith(QLatin1String("Reset"))) {
+        // A new game waits for Start, exactly as Reset leaves one...
+        QCOMPARE(w->ReceivingSide, 0);
+        QCOMPARE(w->SourceTile, 0);
+        QCOMPARE(w->BallStep, 0);
+        QCOMPARE(w->shpLeft->BorderColor(), 0);
+        QCOMPARE(w->shpRight->BorderColor(), 0);
+        QCOMPARE(w->tmrMove->interval(), 60);
+        QCOMPARE(g.SpeedUpCount, 0);
+        QCOMPARE(g.Player1Score, 0);
+        QCOMPARE(w->lblOnePlayerScore->text(), QStringLiteral("0"));
+        QVERIFY(w->cmdStart->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->cmdStart);
+        // ...and its first crossing is judged on the left, where it heads.
+        sounds->clear();
+        w->cmdStart->click();
+        rallyRight();
+        QCOMPARE(sounds->count(), 1);
+        QCOMPARE(sounds->first().first().toString(), QStringLiteral("right_answer_sound"));
+        QCOMPARE(g.Player1Score, 1);
+        QCOMPARE(w->ReceivingSide, 1);
+        QVERIFY(closer.names.isEmpty());
+    } else {
+        // The program is ending: the rally stopped where it was.
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->ReceivingSide, 0);
+        QCOMPARE(w->BallStep, 150);
+        QCOMPARE(w->shpRight->BorderColor(), 0);
+        QCOMPARE(g.SpeedUpCount, 1);
+    }
+}
+
+void TestPlayLoop::turnMarkersAreRepaintedWhenTheySwap()
+{
+    startGame();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::processEvents();
+    PaintRecorder left(w->shpLeft);
+    PaintRecorder right(w->shpRight);
+    rallyRight();
+    QCOMPARE(w->shpRight->BorderColor(), 65280);
+    QTRY_VERIFY(!right.painted.isEmpty());
+    // The whole frame, its corners included, not only what the boxes inside it
+    // repainted.
+    QCOMPARE(right.painted.boundingRect(), w->shpRight->rect());
+    QCOMPARE(left.painted.boundingRect(), w->shpLeft->rect());
+}
+
+void TestPlayLoop::aFailingTickIsLogged()
+{
+    startGame();
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    w->TargetTile = 9; // no such tile: the arrival cannot go on
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^tmrMove_Timer failed")));
+    w->tmrMove_Timer();
+    QVERIFY(sounds->isEmpty());
+    QCOMPARE(w->BallStep, 150);
 }
 
 QTEST_MAIN(TestPlayLoop)

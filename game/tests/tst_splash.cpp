@@ -80,6 +80,7 @@ private Q_SLOTS:
     void cleanup();
 
     void splashOpensEmptyAndRevealsLineByLine();
+    void splashRevealsItsLinesOnlyOnceItIsPainted();
     void splashTakesNoEscapeOrCloseBeforeItsTimeIsUp();
     void playWindowDealsOnlyAfterTheSplashHasClosed();
 
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void aboutShowsTheTitleVersionAndCredits();
 
     void directionsOpenAtTheTopInOneWindow();
+    void directionsFitTheScreenAndCloseOnEscape();
     void directionsLinksStayInsideTheHelp_data();
     void directionsLinksStayInsideTheHelp();
     void missingHelpFileIsReportedInTheViewer();
@@ -148,6 +150,47 @@ void TestSplash::splashOpensEmptyAndRevealsLineByLine()
     QVERIFY(at("lblCredits") - at("lblVersion") >= kStepMs - 1);
     QVERIFY(recorder.hidden.at(QStringLiteral("frmSplash")) - at("lblCredits") >=
             kStepMs + kHoldMs - 1);
+}
+
+void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
+{
+    // A window manager exposes a new window a while after it was shown; until
+    // then nothing the window draws is seen. Here its paints are held back
+    // for a while to play that part.
+    class HoldPaints : public QObject
+    {
+    public:
+        bool holding = true;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            return holding && event->type() == QEvent::Paint;
+        }
+    } hold;
+    constexpr int kExposedAfterMs = 4 * kStepMs;
+
+    SplashWindow splash;
+    splash.installEventFilter(&hold);
+    ShowRecorder recorder;
+    recorder.watch(splash.lblTitle);
+    QElapsedTimer clock;
+    qint64 exposedAt = -1;
+    QTimer::singleShot(kExposedAfterMs, &splash, [&] {
+        exposedAt = clock.elapsed();
+        hold.holding = false;
+        splash.update();
+    });
+    clock.start();
+    splash.exec();
+
+    QVERIFY(exposedAt >= 0);
+    // The recorder's clock started a moment before this one. The title came a
+    // whole step after the first paint, not a step after the showing.
+    const qint64 titleAt = recorder.shown.at(QStringLiteral("lblTitle"));
+    QVERIFY2(
+        titleAt >= exposedAt + kStepMs - 5,
+        qPrintable(QStringLiteral("title at %1 ms, painted at %2 ms").arg(titleAt).arg(exposedAt)));
 }
 
 void TestSplash::splashTakesNoEscapeOrCloseBeforeItsTimeIsUp()
@@ -248,7 +291,8 @@ void TestSplash::directionsOpenAtTheTopInOneWindow()
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
     QCOMPARE(help->windowTitle(), QStringLiteral("How to play Tallyhop"));
-    QVERIFY(help->viewer->toPlainText().contains(QStringLiteral("The Hall of Fame")));
+    QVERIFY(help->viewer->toPlainText().contains(QStringLiteral("The Hall Of Fame")));
+    QVERIFY(!help->viewer->toPlainText().contains(QStringLiteral("Hall of Fame")));
     QVERIFY(!help->viewer->openExternalLinks());
 
     help->resize(300, 200);
@@ -263,6 +307,31 @@ void TestSplash::directionsOpenAtTheTopInOneWindow()
     QCOMPARE(window.findChild<HelpWindow*>(), help);
     QVERIFY(help->isVisible());
     QCOMPARE(bar->value(), 0);
+    window.close();
+}
+
+void TestSplash::directionsFitTheScreenAndCloseOnEscape()
+{
+    MainWindow window;
+    window.Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.mnuDirections->trigger();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    // Whole within the screen's work area, its title bar included, even where the
+    // page's usual size would not fit (640 pixels high).
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(help->frameGeometry().x())
+                            .arg(help->frameGeometry().y())
+                            .arg(help->frameGeometry().width())
+                            .arg(help->frameGeometry().height())));
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->viewer, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
     window.close();
 }
 

@@ -1,0 +1,7 @@
+#include <game/logging.h>
+
+namespace tallyhop {
+
+Q_LOGGING_CATEGORY(lcPlay, "tallyhop.play")
+
+} // namespace tallyhop

@@ -25,8 +25,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -141,6 +143,19 @@ void MainWindow::place(QWidget* widget, const QRectF& designTwips, bool keepHeig
 {
     m_design.push_back({widget, designTwips, keepHeight});
     pipwick::setGeometry(widget, designTwips);
+}
+
+std::optional<double> MainWindow::lineRoom(const QWidget* widget) const
+{
+    const auto it = std::find_if(m_design.begin(), m_design.end(),
+                                 [widget](const DesignPlace& d) { return d.widget == widget; });
+    if (it == m_design.end() || !it->keepHeight)
+        return std::nullopt;
+    double room = it->twips.height() / pipwick::TwipsPerPixel;
+    // A line edit draws its frame and a pixel of margin above and below its text.
+    if (qobject_cast<const QLineEdit*>(widget))
+        room -= 2.0 * (widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
+    return std::max(room, 1.0);
 }
 
 void MainWindow::buildControls()
@@ -465,22 +480,32 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
         W = static_cast<std::int32_t>(W * shrink);
         H = static_cast<std::int32_t>(H * shrink);
     }
-    // Type grows with the smaller of the two stretches, so it fits the controls
-    // it labels; the controls whose height follows their type (the answer boxes,
-    // the scores) grow with it and keep their design proportions.
-    const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
+    // The answer boxes and the score labels keep their design heights, as the
+    // layout has always done; everything else stretches with the screen.
     for (const DesignPlace& d : m_design) {
         const QRectF& r = d.twips;
-        const double height =
-            d.keepHeight ? r.height() * typeScale : (r.height() / kDesignHeight) * H;
+        const double height = d.keepHeight ? r.height() : (r.height() / kDesignHeight) * H;
         pipwick::setGeometry(d.widget, QRectF((r.left() / kDesignWidth) * W,
                                               (r.top() / kDesignHeight) * H,
                                               (r.width() / kDesignWidth) * W, height));
     }
+    // Type grows with the smaller of the two stretches, so it fits the controls
+    // it labels; in a control of fixed height it grows only as far as a line
+    // still fits.
+    const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
     if (typeScale > 0) {
         for (const DesignFont& d : m_fonts) {
             QFont font = d.font;
             font.setPointSizeF(d.font.pointSizeF() * typeScale);
+            if (const auto room = lineRoom(d.widget)) {
+                // Glyph heights round to whole pixels, so the proportional guess
+                // may be a little over; step down until the line fits.
+                double line = QFontMetricsF(font).height();
+                if (line > *room)
+                    font.setPointSizeF(font.pointSizeF() * *room / line);
+                while ((line = QFontMetricsF(font).height()) > *room && font.pointSizeF() > 1.0)
+                    font.setPointSizeF(font.pointSizeF() - 0.25);
+            }
             d.widget->setFont(font);
         }
     }

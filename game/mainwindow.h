@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -161,6 +162,9 @@ private:
     void buildControls();
     void buildMenus();
     void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
+    // The pixel height a line of text has in a control of fixed height, or none
+    // for a control that stretches with the screen.
+    std::optional<double> lineRoom(const QWidget* widget) const;
     void runSplash();
     void setUpAnswerEntry();
     // The ball has reached its target tile: flash, judge, score, turn back.

@@ -64,6 +64,11 @@ void closeIt(QWidget* w)
     w->close();
 }
 
+const QSet<QString> kKeptHeights = {
+    QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"),
+    QStringLiteral("lblOnePlayerScore"), QStringLiteral("lblTwoPlayerScore_Player1"),
+    QStringLiteral("lblTwoPlayerScore_Player2")};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -394,9 +399,9 @@ void TestMainWindow::scaleLayoutStretchesEveryControl()
     w->ScaleLayout(12000, 9000);
     auto* control = w->findChild<QWidget*>(name);
     QVERIFY(control);
-    // Both stretches are 1.25, so the controls sized by their type grow as much.
-    QCOMPARE(pipwick::geometry(control), QRectF(twips.left() * 1.25, twips.top() * 1.25,
-                                                twips.width() * 1.25, twips.height() * 1.25));
+    const double height = kKeptHeights.contains(name) ? twips.height() : twips.height() * 1.25;
+    QCOMPARE(pipwick::geometry(control),
+             QRectF(twips.left() * 1.25, twips.top() * 1.25, twips.width() * 1.25, height));
     QCOMPARE(tallyhop::globals().KeypadLeftOnePlayer, 150);
     QCOMPARE(tallyhop::globals().KeypadLeftTwoPlayers, 10050);
 }
@@ -450,15 +455,20 @@ void TestMainWindow::typeFollowsTheSmallerStretch()
     QCOMPARE(points(w->cmdKey[10]), 8 * scale);
     QCOMPARE(points(w->lblScore), 9 * scale);
     QCOMPARE(points(w->lblPlayer2), 9 * scale);
-    QCOMPARE(points(w->lblOnePlayerScore), 14 * scale);
-    QCOMPARE(points(w->txtPlayer1), 12 * scale);
-    // The answer boxes and the scores keep the proportions of their type: their
-    // heights grow as it does; their widths and places follow the screen.
+    // The answer boxes and the scores keep their design heights; their type
+    // grows with the layout only as far as a line still fits them.
     const QRectF box = pipwick::geometry(w->txtPlayer2);
-    QCOMPARE(box, QRectF(8520.0 / 9600 * W, 3360.0 / 7200 * H, 615.0 / 9600 * W, 372 * scale));
-    QCOMPARE(pipwick::geometry(w->lblTwoPlayerScore_Player1).height(), 375 * scale);
+    QCOMPARE(box, QRectF(8520.0 / 9600 * W, 3360.0 / 7200 * H, 615.0 / 9600 * W, 372));
+    QCOMPARE(pipwick::geometry(w->lblTwoPlayerScore_Player1).height(), 375.0);
     QCOMPARE(pipwick::geometry(w->lblPlayer1).height(), 252.0 / 7200 * H);
+    // The score is as large as its label's design height allows, and never
+    // larger than the layout's type.
+    const double scoreLine = QFontMetricsF(w->lblOnePlayerScore->font()).height();
+    QVERIFY(points(w->lblOnePlayerScore) <= 14 * scale);
+    QVERIFY(scoreLine <= 375.0 / 15);
+    QVERIFY(points(w->lblOnePlayerScore) == 14 * scale || scoreLine > 375.0 / 15 - 1);
     // The answer fits its box, whatever the screen.
+    QVERIFY(points(w->txtPlayer1) <= 12 * scale);
     QVERIFY(QFontMetricsF(w->txtPlayer2->font()).height() < box.height() / 15);
 }
 

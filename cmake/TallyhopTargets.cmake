@@ -1,33 +1,10 @@
 set(TALLYHOP_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# Shared settings for every target of ours: warnings and Qt strictness stay
-# private, so projects that link our libraries are not forced into them.
+# The game's targets take the library's settings: one list of warnings and Qt
+# strictness, and the bounds checks of test builds (PIPWICK_ASSERTIONS).
+include("${CMAKE_CURRENT_LIST_DIR}/../controls/cmake/PipwickBuild.cmake")
 function(tallyhop_strict target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
-  target_compile_definitions(${target} PRIVATE
-    QT_NO_KEYWORDS
-    QT_NO_CAST_FROM_ASCII
-    QT_NO_CAST_TO_ASCII
-    QT_NO_URL_CAST_FROM_STRING
-    QT_NO_CAST_FROM_BYTEARRAY
-    QT_USE_QSTRINGBUILDER
-    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-  tallyhop_checked(${target})
-endfunction()
-
-# In a build that runs the tests, a read or write past the end of a standard
-# container, or a broken assumption of Qt's own inline code, stops the program
-# at once instead of passing unnoticed. It applies to the code under test as well
-# as to the tests, because the faults sit in the former. Cheap enough for a
-# developer's build; a distribution build turns it off with the option.
-include(CMakeDependentOption)
-cmake_dependent_option(TALLYHOP_ASSERTIONS
-  "Check bounds in the standard library and Qt's assertions in our code" ON
-  "BUILD_TESTING" OFF)
-function(tallyhop_checked target)
-  if(TALLYHOP_ASSERTIONS)
-    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS QT_FORCE_ASSERTS)
-  endif()
+  pipwick_strict(${target})
 endfunction()
 
 # Gives each header of a target the include name <prefix/file.h> without putting

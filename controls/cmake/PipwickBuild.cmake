@@ -1,5 +1,16 @@
-# Settings for the library's own targets. Warnings and Qt strictness stay
-# private, so programs that link the library are not forced into them.
+# In a build that runs the tests, a read or write past the end of a standard
+# container, or a broken assumption of Qt's own inline code, stops the program
+# at once instead of passing unnoticed. It applies to the code under test as well
+# as to the tests, because the faults sit in the former. Cheap enough for a
+# developer's build; a distribution build turns it off with the option.
+include(CMakeDependentOption)
+cmake_dependent_option(PIPWICK_ASSERTIONS
+  "Check bounds in the standard library and Qt's assertions in our code" ON
+  "BUILD_TESTING" OFF)
+
+# Settings for the library's own targets (and, through tallyhop_strict, the
+# game's). Warnings and Qt strictness stay private, so programs that link the
+# library are not forced into them.
 function(pipwick_strict target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
   target_compile_definitions(${target} PRIVATE
@@ -10,6 +21,9 @@ function(pipwick_strict target)
     QT_NO_CAST_FROM_BYTEARRAY
     QT_USE_QSTRINGBUILDER
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  if(PIPWICK_ASSERTIONS)
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS QT_FORCE_ASSERTS)
+  endif()
 endfunction()
 
 # A QtTest executable registered with CTest, run without a display and with a

@@ -197,7 +197,8 @@ def measure_block(programs, sandbox, display, size, runs, plan):
             add(which, "late_ticks", play["late_ticks"])
         log(f"harness: {display} {size[0]}x{size[1]}: run {r + 1} of {runs} done")
 
-    return {which: {name: statistics.median(values) for name, values in figures.items()}
+    return {which: {name: {"median": statistics.median(values), "min": min(values),
+                           "max": max(values)} for name, values in figures.items()}
             for which, figures in samples.items()}
 
 
@@ -215,7 +216,9 @@ def run_gbench(path, repetitions):
     for b in data["benchmarks"]:
         if b.get("aggregate_name") == "median":
             unit = scale[b.get("time_unit", "ns")]
-            medians[b["run_name"]] = {"real_us": b["real_time"] * unit,
+            # A benchmark timed by the wall clock is named "NAME/real_time".
+            name = b["run_name"].removesuffix("/real_time")
+            medians[name] = {"real_us": b["real_time"] * unit,
                                       "cpu_us": b["cpu_time"] * unit}
     return medians
 
@@ -290,25 +293,35 @@ def report(blocks, inproc, runs):
     for (display, size), figures in blocks:
         where = f"{display}/{size[0]}x{size[1]}"
         for name, _, _, _ in FIGURES:
-            g, b = figures["game"][name], figures["baseline"][name]
+            g, b = figures["game"][name]["median"], figures["baseline"][name]["median"]
             print(f"bench: {name}@{where} {fmt(g)} {fmt(b)} {fmt(ratio(g, b))}")
     for name, _, value, baseline in inproc:
         print(f"bench: {name} {fmt(value)} {fmt(baseline)} {fmt(ratio(value, baseline))}")
 
+    def spread(f):
+        return f"{fmt(f['min'])}..{fmt(f['max'])}"
+
     print()
-    print(f"Whole process, median of {runs} runs of each program; ratio = game / baseline")
+    print(f"Whole process, median of {runs} runs of each program (lowest..highest beside it);")
+    print("ratio = game / baseline")
     for (display, size), figures in blocks:
+        game, base = figures["game"], figures["baseline"]
         print()
         print(f"{display} {size[0]}x{size[1]}")
-        print(f"  {'figure':<15} {'unit':<7} {'game':>10} {'baseline':>10} {'ratio':>7}  target")
-        for name, unit, kind, target in FIGURES:
-            g, b = figures["game"][name], figures["baseline"][name]
-            judged = verdict(kind, target, figures["game"] if kind == "zero" else g, b)
-            print(f"  {name:<15} {unit:<7} {fmt(g):>10} {fmt(b):>10} {fmt(ratio(g, b)):>7}  "
+        print(f"  {'figure':<14} {'unit':<6} {'game':>8} {'':<17} {'baseline':>8} {'':<17} "
+              f"{'ratio':>6}  target")
+        rows = [(name, unit, kind, target) for name, unit, kind, target in FIGURES]
+        rows += [(name, unit, "info", None) for name, unit in EXTRA]
+        for name, unit, kind, target in rows:
+            g, b = game[name]["median"], base[name]["median"]
+            if kind == "zero":
+                judged = verdict(kind, target, {k: v["median"] for k, v in game.items()}, b)
+            else:
+                judged = verdict(kind, target, g, b)
+            r = fmt(ratio(g, b)) if kind != "info" or name in ("tick_median", "tick_max") else ""
+            print(f"  {name:<14} {unit:<6} {fmt(g):>8} {spread(game[name]):<17} "
+                  f"{fmt(b):>8} {spread(base[name]):<17} {r:>6}  "
                   f"{target_text(kind, target)} {judged}".rstrip())
-        for name, unit in EXTRA:
-            g, b = figures["game"][name], figures["baseline"][name]
-            print(f"  {name:<15} {unit:<7} {fmt(g):>10} {fmt(b):>10}")
     if inproc:
         print()
         print("In process (Google Benchmark, median of its repetitions)")

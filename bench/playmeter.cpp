@@ -148,6 +148,16 @@ void PlayMeter::finish()
                 percentile(deviations, 0.99), deviations.empty() ? 0.0 : deviations.back(),
                 static_cast<long long>(late));
     std::fflush(stdout);
+
+    // For a closer look: every tick's time, in ms from the first.
+    const QByteArray ticksFile = qgetenv("BENCH_TICKS_OUT");
+    if (!ticksFile.isEmpty()) {
+        if (std::FILE* f = std::fopen(ticksFile.constData(), "w")) {
+            for (std::int64_t t : m_ticks)
+                std::fprintf(f, "%.4f\n", static_cast<double>(t - m_ticks.front()) / 1e6);
+            std::fclose(f);
+        }
+    }
     QCoreApplication::quit();
 }
 

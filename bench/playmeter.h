@@ -36,7 +36,8 @@ public:
               PlayPlan plan);
 
     // Runs the plan from the event loop, then prints one line
-    // "benchplay {json}" on stdout and quits the application.
+    // "benchplay {json}" on stdout and quits the application. With
+    // BENCH_TICKS_OUT set to a file name, every tick's time goes there too.
     void begin();
 
 protected:

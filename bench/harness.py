@@ -206,10 +206,14 @@ def run_gbench(path, repetitions):
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         env = dict(os.environ, TALLYHOP_MUTE="1")
         env.pop("DISPLAY", None)
-        subprocess.run([path, f"--benchmark_repetitions={repetitions}",
-                        "--benchmark_report_aggregates_only=true",
-                        f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
-                       env=env, check=True, stdout=subprocess.DEVNULL)
+        done = subprocess.run([path, f"--benchmark_repetitions={repetitions}",
+                               "--benchmark_report_aggregates_only=true",
+                               f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
+                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              text=True)
+        if done.returncode != 0:
+            raise RunFailed(f"{os.path.basename(path)} exited with {done.returncode}: "
+                            + "\n".join(done.stderr.strip().splitlines()[-5:]))
         data = json.load(open(out.name))
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     medians = {}

@@ -6,11 +6,16 @@
 //   BENCH_PROBE=1          switch the probe on (it stays silent otherwise)
 //   BENCH_PROBE_QUIT=1     end the program once it is ready
 //   BENCH_PROBE_DUMP=1     list the main window's widgets once it is ready
+//   BENCH_PROBE_PAINTS=1   count the main window's paint events and painted
+//                          pixels by widget class, reported at exit
 //
 // Lines written: "benchprobe paint NS", "benchprobe ready NS" and, with the
 // dump, "benchprobe widgets N" then one "benchprobe widget ..." per widget;
+// with the paint count, "benchprobe paints CLASS EVENTS PIXELS" per class;
 // NS is CLOCK_MONOTONIC in nanoseconds, the clock the harness reads too.
 #include <QApplication>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -54,14 +59,46 @@ void dumpTree(QWidget* window)
     std::fflush(stderr);
 }
 
+struct PaintCount
+{
+    long long events = 0;
+    long long pixels = 0;
+};
+
+QHash<QByteArray, PaintCount>& paintCounts()
+{
+    static QHash<QByteArray, PaintCount> counts;
+    return counts;
+}
+
+void reportPaints()
+{
+    for (auto it = paintCounts().cbegin(); it != paintCounts().cend(); ++it)
+        std::fprintf(stderr, "benchprobe paints %s %lld %lld\n", it.key().constData(),
+                     it.value().events, it.value().pixels);
+    std::fflush(stderr);
+}
+
 class Probe : public QObject
 {
 public:
-    Probe() { qApp->installEventFilter(this); }
+    Probe() : m_countPaints(qEnvironmentVariableIntValue("BENCH_PROBE_PAINTS") == 1)
+    {
+        qApp->installEventFilter(this);
+        if (m_countPaints)
+            qAddPostRoutine(reportPaints);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_countPaints && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            isMainWindow(static_cast<QWidget*>(watched)->window())) {
+            PaintCount& count = paintCounts()[watched->metaObject()->className()];
+            ++count.events;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                count.pixels += static_cast<long long>(r.width()) * r.height();
+        }
         if (m_readyTimer)
             return false;
         switch (event->type()) {
@@ -142,6 +179,7 @@ private:
             QCoreApplication::quit();
     }
 
+    const bool m_countPaints;
     QPointer<QWidget> m_window;
     QTimer* m_readyTimer = nullptr;
     bool m_inPass = false;

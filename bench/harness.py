@@ -48,6 +48,7 @@ EXTRA = [
     ("startup_rss", "MiB"),
     ("idle_wakeups", "/s"),
     ("late_ticks", "ticks"),
+    ("widgets", "count"),
 ]
 
 
@@ -171,9 +172,18 @@ def measure_block(programs, sandbox, display, size, runs, plan):
     def add(which, name, value):
         samples[which].setdefault(name, []).append(value)
 
-    # A first start of each warms the disk cache and the font cache.
+    # A first start of each warms the disk cache and the font cache, and
+    # counts the main window's widgets, which should be as many in both.
     for which in ("game", "baseline"):
-        run_measured(programs.startup(which), startup_env, 60)
+        _, err, _, _ = run_measured(programs.startup(which),
+                                    dict(startup_env, BENCH_PROBE_DUMP="1"), 60)
+        counts = [int(line.split()[2]) for line in err.splitlines()
+                  if line.startswith("benchprobe widgets ")]
+        add(which, "widgets", counts[0] if counts else 0)
+    if samples["game"]["widgets"] != samples["baseline"]["widgets"]:
+        log(f"harness: the play window has {samples['game']['widgets'][0]} widgets, "
+            f"the baseline {samples['baseline']['widgets'][0]}: bench/baselinewindow.cpp "
+            "no longer matches it")
 
     for r in range(runs):
         # Alternating the order keeps a drift of the machine from favouring one.
@@ -261,8 +271,8 @@ def measure_inproc(programs, repetitions):
 def fmt(value):
     if value is None:
         return "-"
-    if value == 0:
-        return "0"
+    if value == int(value):
+        return str(int(value))
     if abs(value) >= 100:
         return f"{value:.1f}"
     if abs(value) >= 1:

@@ -286,14 +286,16 @@ def ratio(value, baseline):
     return value / baseline
 
 
-def verdict(kind, target, game, base):
+def verdict(name, kind, target, game, base):
+    """Whether the game meets its target; game and base map names to medians."""
+    g, b = game[name], base[name]
     if kind == "ratio":
-        return "ok" if game <= base * target else "MISS"
+        return "ok" if g <= b * target else "MISS"
     if kind == "plus":
-        return "ok" if game <= base + target else "MISS"
+        return "ok" if g <= b + target else "MISS"
     if kind == "zero":
-        # No timer may run while waiting; what is left is the measurement's own wake-up.
-        return "ok" if game["idle_wakeups"] == 0 and game["idle_cpu"] < 0.1 else "MISS"
+        # No timer may run while waiting; what CPU is left is the meter's own wake-up.
+        return "ok" if game["idle_wakeups"] == 0 and g < 0.1 else "MISS"
     return ""
 
 
@@ -326,12 +328,11 @@ def report(blocks, inproc, runs):
               f"{'ratio':>6}  target")
         rows = [(name, unit, kind, target) for name, unit, kind, target in FIGURES]
         rows += [(name, unit, "info", None) for name, unit in EXTRA]
+        game_medians = {k: v["median"] for k, v in game.items()}
+        base_medians = {k: v["median"] for k, v in base.items()}
         for name, unit, kind, target in rows:
-            g, b = game[name]["median"], base[name]["median"]
-            if kind == "zero":
-                judged = verdict(kind, target, {k: v["median"] for k, v in game.items()}, b)
-            else:
-                judged = verdict(kind, target, g, b)
+            g, b = game_medians[name], base_medians[name]
+            judged = verdict(name, kind, target, game_medians, base_medians)
             r = fmt(ratio(g, b)) if kind != "info" or name in ("tick_median", "tick_max") else ""
             print(f"  {name:<14} {unit:<6} {fmt(g):>8} {spread(game[name]):<17} "
                   f"{fmt(b):>8} {spread(base[name]):<17} {r:>6}  "

@@ -1,23 +1,29 @@
-// The bare toolkit: a window with as many plain widgets as the play window,
-// shown and closed again. Start-up time and memory of the game are read
-// against this.
+// The bare-toolkit baseline as a program: it opens its window maximized and
+// waits, as the game does at Ready. With --play it is measured while its ball
+// runs, by the same meter as the game.
+#include "baselinewindow.h"
+#include "playmeter.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    auto* central = new QWidget(&window);
-    for (int i = 0; i < 60; ++i) {
-        auto* label = new QLabel(QString::number(i), central);
-        label->move((i % 10) * 60, (i / 10) * 40);
-    }
-    window.setCentralWidget(central);
-    window.resize(640, 480);
-    window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const bool play = QCoreApplication::arguments().contains(QStringLiteral("--play"));
+
+    bench::BaselineWindow window(QGuiApplication::primaryScreen()->size());
+    window.showMaximized();
+
+    if (!play)
+        return app.exec();
+    bench::PlayPlan plan = bench::planFromEnvironment();
+    plan.intervalMs = bench::BaselineWindow::IntervalMs;
+    bench::PlayMeter meter(
+        window.timer(), [&window] { window.startButton()->click(); },
+        [&window] { window.timer()->stop(); }, plan);
+    meter.begin();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <pipwick/random.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -42,6 +43,28 @@ void MovingTick(benchmark::State& state)
 }
 BENCHMARK(MovingTick);
 
+// A right answer's whole arrival on a shown window: the flash, the check, the
+// score, the re-deal and the next crossing. The flash is a 10 ms wait, so the
+// CPU time is the figure that counts: the arrival's work without the wait.
+void Arrival(benchmark::State& state)
+{
+    tallyhop::MainWindow window;
+    // The settings and tile anchors a re-deal and a new crossing read.
+    window.Form_Load();
+    QCoreApplication::processEvents();
+    window.cmdStart_Click();
+    window.tmrMove->stop();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.BallStep = tallyhop::BallPathSteps - 1;
+        QLineEdit* box = window.ReceivingSide == 0 ? window.txtPlayer1 : window.txtPlayer2;
+        box->setText(QString::number(window.ComputeAnswer()));
+        state.ResumeTiming();
+        window.tmrMove_Timer();
+    }
+}
+BENCHMARK(Arrival)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BuildPlayWindow(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -57,6 +80,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TALLYHOP_MUTE", "1");
+    qputenv("TALLYHOP_NO_SPLASH", "1");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

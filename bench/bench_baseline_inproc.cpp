@@ -1,0 +1,40 @@
+// The baseline's counterparts of the game's in-process figures: building the
+// window and one step of the ball, measured the same way.
+#include "baselinewindow.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize kScreen(640, 480);
+
+void BuildBaselineWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bench::BaselineWindow window(kScreen);
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BuildBaselineWindow)->Unit(benchmark::kMillisecond);
+
+void BaselineTick(benchmark::State& state)
+{
+    bench::BaselineWindow window(kScreen);
+    for (auto _ : state)
+        window.tick();
+}
+BENCHMARK(BaselineTick);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

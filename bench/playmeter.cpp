@@ -1,0 +1,164 @@
+#include "playmeter.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace bench {
+
+namespace {
+
+std::int64_t clockNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Every thread of the process, Qt's own included.
+std::int64_t cpuNs()
+{
+    return clockNs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+std::int64_t wallNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
+}
+
+int positiveFromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+PlayPlan planFromEnvironment()
+{
+    PlayPlan plan;
+    plan.idleMs = positiveFromEnvironment("BENCH_IDLE_MS", plan.idleMs);
+    plan.crossings = positiveFromEnvironment("BENCH_CROSSINGS", plan.crossings);
+    return plan;
+}
+
+std::vector<double> intervalDeviations(const std::vector<std::int64_t>& ticksNs, int nominalMs)
+{
+    std::vector<double> deviations;
+    if (ticksNs.size() < 2)
+        return deviations;
+    deviations.reserve(ticksNs.size() - 1);
+    for (std::size_t i = 1; i < ticksNs.size(); ++i) {
+        const double intervalMs = static_cast<double>(ticksNs[i] - ticksNs[i - 1]) / 1e6;
+        deviations.push_back(std::abs(intervalMs - nominalMs));
+    }
+    std::sort(deviations.begin(), deviations.end());
+    return deviations;
+}
+
+double percentile(const std::vector<double>& sorted, double fraction)
+{
+    if (sorted.empty())
+        return 0;
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+PlayMeter::PlayMeter(QTimer* ticker, std::function<void()> start, std::function<void()> stop,
+                     PlayPlan plan)
+    : m_ticker(ticker), m_start(std::move(start)), m_stop(std::move(stop)), m_plan(plan)
+{
+    // One more tick than the crossings take, so the last arrival's work is
+    // inside the measured span.
+    m_ticks.reserve(static_cast<std::size_t>(m_plan.crossings * m_plan.stepsPerCrossing + 1));
+    m_ticker->installEventFilter(this);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] {
+        if (m_countingWakeups)
+            ++m_idleWakeups;
+    });
+}
+
+void PlayMeter::begin()
+{
+    QTimer::singleShot(m_plan.settleMs, this, &PlayMeter::measureIdle);
+}
+
+void PlayMeter::measureIdle()
+{
+    m_idleWakeups = 0;
+    m_countingWakeups = true;
+    m_idleCpuStart = cpuNs();
+    m_idleWallStart = wallNs();
+    QTimer::singleShot(m_plan.idleMs, this, &PlayMeter::startPlay);
+}
+
+void PlayMeter::startPlay()
+{
+    const std::int64_t cpu = cpuNs() - m_idleCpuStart;
+    const std::int64_t wall = wallNs() - m_idleWallStart;
+    m_countingWakeups = false;
+    // The wake-up that ends the idle span is ours, not the program's.
+    const int wakeups = std::max(0, m_idleWakeups - 1);
+    m_idleCpuPercent = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
+    m_idleWakeupsPerSecond = wakeups * 1e9 / static_cast<double>(wall);
+
+    m_playing = true;
+    m_start();
+}
+
+bool PlayMeter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ticker && event->type() == QEvent::Timer && m_playing) {
+        const std::int64_t now = wallNs();
+        if (m_ticks.empty())
+            m_playCpuStart = cpuNs();
+        m_ticks.push_back(now);
+        if (m_ticks.size() == m_ticks.capacity()) {
+            m_playCpuEnd = cpuNs();
+            m_playing = false;
+            m_ticker->stop(); // this last tick moves nothing
+            QMetaObject::invokeMethod(this, &PlayMeter::finish, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayMeter::finish()
+{
+    m_stop();
+    const double wall = static_cast<double>(m_ticks.back() - m_ticks.front());
+    const double tickCpu = 100.0 * static_cast<double>(m_playCpuEnd - m_playCpuStart) / wall;
+    const std::vector<double> deviations = intervalDeviations(m_ticks, m_plan.intervalMs);
+    const auto late = std::count_if(deviations.begin(), deviations.end(),
+                                    [](double d) { return d > 5.0; });
+    std::printf("benchplay {\"idle_cpu\": %.4f, \"idle_wakeups\": %.2f, \"tick_cpu\": %.4f, "
+                "\"ticks\": %zu, \"crossings\": %d, \"play_seconds\": %.3f, "
+                "\"dev_median\": %.4f, \"dev_p99\": %.4f, \"dev_max\": %.4f, "
+                "\"late_ticks\": %lld}\n",
+                m_idleCpuPercent, m_idleWakeupsPerSecond, tickCpu, m_ticks.size() - 1,
+                m_plan.crossings, wall / 1e9, percentile(deviations, 0.5),
+                percentile(deviations, 0.99), deviations.empty() ? 0.0 : deviations.back(),
+                static_cast<long long>(late));
+    std::fflush(stdout);
+
+    // For a closer look: every tick's time, in ms from the first.
+    const QByteArray ticksFile = qgetenv("BENCH_TICKS_OUT");
+    if (!ticksFile.isEmpty()) {
+        if (std::FILE* f = std::fopen(ticksFile.constData(), "w")) {
+            for (std::int64_t t : m_ticks)
+                std::fprintf(f, "%.4f\n", static_cast<double>(t - m_ticks.front()) / 1e6);
+            std::fclose(f);
+        }
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace bench

@@ -6,7 +6,7 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz
+.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install
 
 all: build
 
@@ -46,6 +46,15 @@ package:
 	git archive HEAD | tar -x -C $(PACKAGE_DIR)/source
 	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b -j$(JOBS)
 	lintian --fail-on error,warning $(PACKAGE_DIR)/*.changes
+
+# The packages of `make package` installed and used: the game deals a game
+# offscreen, an outside project builds on the library with find_package, the
+# Designer plugin loads. They go into a scratch folder unless
+# CHECK_INSTALL_FLAGS=--system, which installs them into this machine with
+# apt-get (root only) and removes them afterwards; see scripts/check-install.
+CHECK_INSTALL_FLAGS ?=
+check-install: package
+	./scripts/check-install $(CHECK_INSTALL_FLAGS) $(PACKAGE_DIR)
 
 # Hardening tools: the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the libFuzzer targets (clang), each in a

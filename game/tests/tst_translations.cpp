@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -465,6 +466,19 @@ void TestTranslations::hallOfFameSpeaksGermanWithQtsOwnButtons()
     QCOMPARE(seen, (QStringList{QStringLiteral("Glückwunsch, dein Ergebnis steht jetzt in der "
                                                "Ruhmeshalle!"),
                                 QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+
+    seen.clear();
+    QFile::remove(famery::HOF::passwordFilePath());
+    NextModal choose([&](QWidget* dialog) {
+        seen << textOf(dialog, "lblHint")
+             << standardButtonText(dialog->findChild<QDialogButtonBox*>(),
+                                   QDialogButtonBox::Cancel);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    hof.PromptForPassword();
+    QCOMPARE(choose.name, QStringLiteral("hofChoosePassword"));
+    QCOMPARE(seen, (QStringList{QStringLiteral("Gib das Passwort ein und darunter noch einmal."),
+                                QStringLiteral("Abbrechen")}));
 }
 
 void TestTranslations::englishTextsAreBackOnceTheTranslationGoes()

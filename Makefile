@@ -6,7 +6,7 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install
+.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
 
 all: build
 
@@ -92,6 +92,11 @@ fuzz: build
 	  QT_LOGGING_RULES='qt.multimedia*=false' TALLYHOP_MONKEY_EVENTS=$(MONKEY_EVENTS) \
 	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
 	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
+
+# Brings the .ts files up to date with the texts of the sources (lupdate);
+# then translate what is new with Qt Linguist (linguist6) and commit.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # The Pipwick API reference (HTML, from the public headers) in
 # $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.

@@ -26,6 +26,8 @@ endfunction()
 # a home of its own, emptied before every run (a CTest fixture), so that neither
 # the Hall of Fame's test-mode data folder, settings nor the audio back end's
 # runtime files carry over from an earlier or a crashed run, or from another test.
+# The suite speaks English whatever the desktop's language (LANGUAGE): the
+# programs a test starts would otherwise take that language up.
 function(tallyhop_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -40,5 +42,5 @@ function(tallyhop_add_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED ${name}_home
     TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/runtime;TALLYHOP_NO_SPLASH=1;QT_LOGGING_RULES=qt.multimedia*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/runtime;TALLYHOP_NO_SPLASH=1;QT_LOGGING_RULES=qt.multimedia*=false;LANGUAGE=en")
 endfunction()

@@ -11,16 +11,20 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tallyhop {
 
 QString versionLine()
 {
-    return QStringLiteral("v") + QLatin1String(buildconfig::version);
+    //: %1 is the release number, such as 1.0.0. The splash gives this line little room.
+    return AboutDialog::tr("v%1").arg(QLatin1String(buildconfig::version));
 }
 
 QString creditsLine()
 {
-    return QStringLiteral("\u00A9 Tallyhop team");
+    //: The splash gives this line little room.
+    return AboutDialog::tr("© Tallyhop team");
 }
 
 QIcon programIcon()
@@ -35,6 +39,23 @@ QFont dialogFont()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     return QFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void widenToFit(QLabel* label)
+{
+    const double needed = (label->fontMetrics().horizontalAdvance(label->text()) +
+                           2 * (label->margin() + label->frameWidth())) *
+                          pipwick::TwipsPerPixel;
+    QRectF place = pipwick::geometry(label);
+    if (needed <= place.width())
+        return;
+    const double room =
+        label->parentWidget() ? pipwick::geometry(label->parentWidget()).width() : needed;
+    const double width = std::min(needed, room);
+    const double left = std::clamp(place.center().x() - width / 2, 0.0, room - width);
+    place.setLeft(left);
+    place.setWidth(width);
+    pipwick::setGeometry(label, place);
 }
 
 namespace {
@@ -81,7 +102,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     lblCredits = centredLabel(this, QStringLiteral("lblCredits"), QRectF(1140, 1200, 2376, 192));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     pipwick::setGeometry(cmdOK, QRectF(1680, 1680, 1260, 345));
@@ -92,10 +113,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
 void AboutDialog::Form_Load()
 {
-    setWindowTitle(QStringLiteral("About Tallyhop"));
+    setWindowTitle(tr("About Tallyhop"));
     lblTitle->setText(QStringLiteral("Tallyhop"));
     lblVersion->setText(versionLine());
     lblCredits->setText(creditsLine());
+    for (QLabel* line : {lblTitle, lblVersion, lblCredits})
+        widenToFit(line);
 }
 
 void AboutDialog::cmdOK_Click()

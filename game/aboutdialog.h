@@ -20,6 +20,10 @@ QIcon programIcon();
 // The face of both windows, the classic dialog font, whichever window of the
 // program happens to be made first.
 QFont dialogFont();
+// A centred line of either window that a translation makes wider than its
+// place grows about its centre, as far as the window allows, rather than
+// being cut off.
+void widenToFit(QLabel* label);
 
 class AboutDialog : public QDialog
 {

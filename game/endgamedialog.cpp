@@ -18,7 +18,7 @@ EndGameDialog::EndGameDialog(std::function<void()> playAgain, std::function<void
     : QDialog(parent), m_playAgain(std::move(playAgain)), m_quit(std::move(quit))
 {
     setObjectName(QStringLiteral("frmEndGame"));
-    setWindowTitle(QStringLiteral("End Game"));
+    setWindowTitle(tr("End Game"));
     enddialog::applyLook(this);
 
     const GameState& state = globals();
@@ -28,10 +28,10 @@ EndGameDialog::EndGameDialog(std::function<void()> playAgain, std::function<void
     lblGoodGame =
         enddialog::textLabel(this, QStringLiteral("lblGoodGame"), results::goodGameText(state));
 
-    cmdPlayAgain = new QPushButton(QStringLiteral("Play Again"), this);
+    cmdPlayAgain = new QPushButton(tr("Play Again"), this);
     cmdPlayAgain->setObjectName(QStringLiteral("cmdPlayAgain"));
     cmdPlayAgain->setDefault(true);
-    cmdQuit = new QPushButton(QStringLiteral("Quit"), this);
+    cmdQuit = new QPushButton(tr("Quit"), this);
     cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
     connect(cmdPlayAgain, &QPushButton::clicked, this, &EndGameDialog::cmdPlayAgain_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &EndGameDialog::cmdQuit_Click);

@@ -29,7 +29,7 @@ EquationOptionsDialog::EquationOptionsDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmEquationOptions"));
     optionsdialog::applyLook(this);
 
-    frameOperands = new QGroupBox(QStringLiteral("Highest Number :"), this);
+    frameOperands = new QGroupBox(tr("Highest Number :"), this);
     frameOperands->setObjectName(QStringLiteral("frameOperands"));
     auto* operands = new QVBoxLayout(frameOperands);
     const std::array<QString, 5> highest = {QStringLiteral("9"), QStringLiteral("10"),
@@ -42,7 +42,7 @@ EquationOptionsDialog::EquationOptionsDialog(QWidget* parent) : QDialog(parent)
         optHighestOperand[i] = option;
     }
 
-    frameEqType = new QGroupBox(QStringLiteral("Equation Type:"), this);
+    frameEqType = new QGroupBox(tr("Equation Type:"), this);
     frameEqType->setObjectName(QStringLiteral("frameEqType"));
     auto* types = new QVBoxLayout(frameEqType);
     const auto makeType = [&](const char* name) {
@@ -57,9 +57,9 @@ EquationOptionsDialog::EquationOptionsDialog(QWidget* parent) : QDialog(parent)
     optDivision = makeType("optDivision");
     types->addStretch();
 
-    cmdOK = optionsdialog::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = optionsdialog::button(this, QStringLiteral("cmdOK"), tr("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = optionsdialog::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = optionsdialog::button(this, QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &EquationOptionsDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &EquationOptionsDialog::cmdCancel_Click);
 
@@ -76,11 +76,11 @@ EquationOptionsDialog::EquationOptionsDialog(QWidget* parent) : QDialog(parent)
 
 void EquationOptionsDialog::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Equation Options"));
-    optAddition->setText(QStringLiteral("Addition"));
-    optSubtraction->setText(QStringLiteral("Subtraction"));
-    optMultiplication->setText(QStringLiteral("Multiplication"));
-    optDivision->setText(QStringLiteral("Division"));
+    setWindowTitle(tr("Equation Options"));
+    optAddition->setText(tr("Addition"));
+    optSubtraction->setText(tr("Subtraction"));
+    optMultiplication->setText(tr("Multiplication"));
+    optDivision->setText(tr("Division"));
     InitOptions();
 }
 

@@ -153,7 +153,7 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
     txtPlayersName->installEventFilter(this);
     lblEnterName->setBuddy(txtPlayersName);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &GetNameDialog::cmdOK_Click);
@@ -193,17 +193,23 @@ void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
     }
 }
 
+QString GetNameDialog::anonymous()
+{
+    //: The Hall Of Fame name of a winner who gave none.
+    return tr("Anonymous");
+}
+
 void GetNameDialog::cmdOK_Click()
 {
     const QString name = txtPlayersName->text();
-    globals().PlayerName = name.isEmpty() ? QStringLiteral("Anonymous") : name;
+    globals().PlayerName = name.isEmpty() ? anonymous() : name;
     accept();
 }
 
 void GetNameDialog::done(int result)
 {
     if (result != QDialog::Accepted)
-        globals().PlayerName = QStringLiteral("Anonymous");
+        globals().PlayerName = anonymous();
     QDialog::done(result);
 }
 

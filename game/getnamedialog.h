@@ -45,6 +45,8 @@ public:
     // (Backspace 8, Enter 13); a handler that sets it to 0 discards the key.
     void txtPlayersName_KeyPress(int16_t& KeyAscii);
     void cmdOK_Click();
+    // The record's name when none was typed.
+    static QString anonymous();
 
     // Closing the dialog by its frame names the record as an empty box would:
     // "Anonymous". There is no Cancel: Escape does nothing, so a name typed is

@@ -2,6 +2,7 @@
 #include <game/helpwindow.h>
 
 #include <game/buildconfig.h>
+#include <game/translations.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +18,8 @@ namespace tallyhop {
 
 namespace {
 
-const QString kBuiltInPage = QStringLiteral(":/help/directions.html");
-// For a page without a title of its own (the window system adds the program's
-// name to titles that do not end with it).
-const QString kUntitled = QStringLiteral("Directions for Tallyhop");
+const QString kBuiltInFolder = QStringLiteral(":/help");
+const QString kPageName = QStringLiteral("directions");
 // The size the page reads best at, where the screen has room for it.
 constexpr QSize kPreferredSize(560, 640);
 
@@ -58,17 +57,34 @@ bool isLocalPage(const QUrl& url)
 
 QString defaultHelpFilePath()
 {
-    const QString name = QStringLiteral("directions.html");
+    return defaultHelpFilePath(QLocale());
+}
+
+QString defaultHelpFilePath(const QLocale& locale)
+{
+    // The user's languages first (directions_de.html), English last; a page in a
+    // better language wins over a better place.
+    QStringList names;
+    for (const QString& language : translationNames(locale))
+        names << kPageName + QLatin1Char('_') + language + QStringLiteral(".html");
+    names << kPageName + QStringLiteral(".html");
     // Relative to the program first, so a moved or staged installation finds
     // its own page rather than one installed elsewhere.
     const QDir beside(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                       QString::fromUtf8(buildconfig::helpDirFromBinDir));
     const QDir installed(QString::fromUtf8(buildconfig::helpDirInstalled));
-    for (const QString& path : {beside.filePath(name), installed.filePath(name)}) {
+    const QDir builtIn(kBuiltInFolder);
+    for (const QString& name : std::as_const(names)) {
+        for (const QDir& folder : {beside, installed}) {
+            const QString path = folder.filePath(name);
+            if (isReadableFile(path))
+                return QDir::cleanPath(path);
+        }
+        const QString path = builtIn.filePath(name);
         if (isReadableFile(path))
-            return QDir::cleanPath(path);
+            return path;
     }
-    return kBuiltInPage;
+    return builtIn.filePath(kPageName + QStringLiteral(".html"));
 }
 
 QString helpFilePath()
@@ -85,7 +101,7 @@ void setHelpFilePath(const QString& path)
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDirections"));
-    setWindowTitle(kUntitled);
+    setWindowTitle(untitled());
 
     viewer = new QTextBrowser(this);
     viewer->setObjectName(QStringLiteral("viewer"));
@@ -136,12 +152,11 @@ void HelpWindow::showContents(const QString& path)
         else
             viewer->setSource(url, QTextDocument::HtmlResource);
     } else {
-        viewer->setHtml(
-            QStringLiteral("<h2>The directions could not be opened</h2>"
+        viewer->setHtml(tr("<h2>The directions could not be opened</h2>"
                            "<p>There is no readable help file at <b>%1</b>.</p>"
                            "<p>Start Tallyhop with <tt>--help-file</tt> and the path of the "
                            "directions page to read them from another place.</p>")
-                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+                            .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     }
     updateTitle();
     viewer->verticalScrollBar()->setValue(0);
@@ -175,7 +190,14 @@ void HelpWindow::followLink(const QUrl& link)
 void HelpWindow::updateTitle()
 {
     const QString title = viewer->documentTitle();
-    setWindowTitle(title.isEmpty() ? kUntitled : title);
+    setWindowTitle(title.isEmpty() ? untitled() : title);
+}
+
+QString HelpWindow::untitled()
+{
+    // The window system adds the program's name to titles that do not end with it.
+    //: The title of a directions page that has none of its own.
+    return tr("Directions for Tallyhop");
 }
 
 } // namespace tallyhop

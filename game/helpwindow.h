@@ -4,14 +4,17 @@
 
 #include <QWidget>
 
+class QLocale;
 class QTextBrowser;
 class QUrl;
 
 namespace tallyhop {
 
-// The installed page when it is there, else the copy built into the program
-// (":/help/directions.html").
+// The directions in the first of the locale's languages that they are written
+// in (directions_de.html), else in English (directions.html): the installed page
+// when it is there, else the copy built into the program (":/help/...").
 QString defaultHelpFilePath();
+QString defaultHelpFilePath(const QLocale& locale);
 // The program's help-file setting; until something sets it, the default.
 QString helpFilePath();
 void setHelpFilePath(const QString& path);
@@ -35,6 +38,7 @@ private:
     void placeOnScreen();
     void followLink(const QUrl& link);
     void updateTitle();
+    static QString untitled();
 
     bool m_placed = false;
 };

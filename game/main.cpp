@@ -3,6 +3,7 @@
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
+#include <game/translations.h>
 
 #include <QApplication>
 #include <QFont>
@@ -11,6 +12,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Before anything takes its texts: the command line's help, the windows.
+    const tallyhop::Translations translations;
     tallyhop::setApplicationIdentity();
     tallyhop::CommandLine commandLine;
     commandLine.process(app);

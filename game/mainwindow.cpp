@@ -243,9 +243,9 @@ void MainWindow::buildControls()
         place(label, r, keepHeight);
         return label;
     };
-    lblPlayer1 = makeLabel("lblPlayer1", QStringLiteral("Player 1"), {360, 3000, 852, 252}, 9);
-    lblPlayer2 = makeLabel("lblPlayer2", QStringLiteral("Player 1"), {8400, 3000, 852, 252}, 9);
-    lblScore = makeLabel("lblScore", QStringLiteral("Score"), {4440, 120, 720, 240}, 9);
+    lblPlayer1 = makeLabel("lblPlayer1", rally::playerName(1), {360, 3000, 852, 252}, 9);
+    lblPlayer2 = makeLabel("lblPlayer2", rally::playerName(1), {8400, 3000, 852, 252}, 9);
+    lblScore = makeLabel("lblScore", tr("Score"), {4440, 120, 720, 240}, 9);
     lblOnePlayerScore =
         makeLabel("lblOnePlayerScore", QStringLiteral("0"), {4320, 360, 975, 375}, 14, true);
     lblTwoPlayerScore_Player1 = makeLabel("lblTwoPlayerScore_Player1", QStringLiteral("0"),
@@ -279,12 +279,9 @@ void MainWindow::buildControls()
         place(button, r);
         return button;
     };
-    cmdReset = makeButton(client, QStringLiteral("cmdReset"), QStringLiteral("Reset"),
-                          {3000, 6120, 1092, 372});
-    cmdStart = makeButton(client, QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                          {4320, 6120, 1092, 372});
-    cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), QStringLiteral("Quit"),
-                         {5640, 6120, 1092, 372});
+    cmdReset = makeButton(client, QStringLiteral("cmdReset"), tr("Reset"), {3000, 6120, 1092, 372});
+    cmdStart = makeButton(client, QStringLiteral("cmdStart"), tr("Start"), {4320, 6120, 1092, 372});
+    cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), tr("Quit"), {5640, 6120, 1092, 372});
     connect(cmdStart, &QPushButton::clicked, this,
             handler("cmdStart_Click", &MainWindow::cmdStart_Click));
     connect(cmdReset, &QPushButton::clicked, this,
@@ -304,8 +301,8 @@ void MainWindow::buildControls()
             makeButton(frameKeypad, QStringLiteral("cmdKey_%1").arg(digit), QString::number(digit),
                        {480.0 * column, 120.0 + 360.0 * row, 492, 372});
     }
-    cmdKey[10] = makeButton(frameKeypad, QStringLiteral("cmdKey_10"), QStringLiteral("Clear"),
-                            {480, 1200, 972, 372});
+    cmdKey[10] =
+        makeButton(frameKeypad, QStringLiteral("cmdKey_10"), tr("Clear"), {480, 1200, 972, 372});
 
     setUpAnswerEntry();
 
@@ -354,26 +351,22 @@ void MainWindow::buildMenus()
         return item;
     };
 
-    mnuGame = makeMenu("mnuGame", QStringLiteral("&Game"));
-    mnuStart = makeItem(mnuGame, "mnuStart", QStringLiteral("&Start"));
-    mnuReset = makeItem(mnuGame, "mnuReset", QStringLiteral("&Reset"));
-    mnuQuit = makeItem(mnuGame, "mnuQuit", QStringLiteral("&Quit"));
+    mnuGame = makeMenu("mnuGame", tr("&Game"));
+    mnuStart = makeItem(mnuGame, "mnuStart", tr("&Start"));
+    mnuReset = makeItem(mnuGame, "mnuReset", tr("&Reset"));
+    mnuQuit = makeItem(mnuGame, "mnuQuit", tr("&Quit"));
 
-    mnuOptions = makeMenu("mnuOptions", QStringLiteral("&Options"));
-    mnuNumberOfPlayers = makeItem(mnuOptions, "mnuNumberOfPlayers",
-                                  QStringLiteral("&Number Of Players"));
-    mnuEquationOptions = makeItem(mnuOptions, "mnuEquationOptions",
-                                  QStringLiteral("&Equation Options"));
+    mnuOptions = makeMenu("mnuOptions", tr("&Options"));
+    mnuNumberOfPlayers = makeItem(mnuOptions, "mnuNumberOfPlayers", tr("&Number Of Players"));
+    mnuEquationOptions = makeItem(mnuOptions, "mnuEquationOptions", tr("&Equation Options"));
 
-    mnuHallOfFame = makeMenu("mnuHallOfFame", QStringLiteral("Hall Of &Fame"));
-    mnuDisplayHallOfFame = makeItem(mnuHallOfFame, "mnuDisplayHallOfFame",
-                                    QStringLiteral("&Display"));
-    mnuDeleteHallOfFame = makeItem(mnuHallOfFame, "mnuDeleteHallOfFame",
-                                   QStringLiteral("D&elete"));
+    mnuHallOfFame = makeMenu("mnuHallOfFame", tr("Hall Of &Fame"));
+    mnuDisplayHallOfFame = makeItem(mnuHallOfFame, "mnuDisplayHallOfFame", tr("&Display"));
+    mnuDeleteHallOfFame = makeItem(mnuHallOfFame, "mnuDeleteHallOfFame", tr("D&elete"));
 
-    mnuHelp = makeMenu("mnuHelp", QStringLiteral("&Help"));
-    mnuDirections = makeItem(mnuHelp, "mnuDirections", QStringLiteral("&Directions"));
-    mnuAbout = makeItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+    mnuHelp = makeMenu("mnuHelp", tr("&Help"));
+    mnuDirections = makeItem(mnuHelp, "mnuDirections", tr("&Directions"));
+    mnuAbout = makeItem(mnuHelp, "mnuAbout", tr("&About"));
 
     const auto onTrigger = [this](QAction* item, const char* name, void (MainWindow::*click)()) {
         connect(item, &QAction::triggered, this, handler(name, click));
@@ -584,8 +577,7 @@ void MainWindow::ResetGame()
     if (game != m_gameSerial)
         return;
 
-    lblPlayer2->setText(g.NumPlayers == 2 ? QStringLiteral("Player 2")
-                                          : QStringLiteral("Player 1"));
+    lblPlayer2->setText(rally::playerName(g.NumPlayers == 2 ? 2 : 1));
     EnableMenus(true);
     txtPlayer1->clear();
     txtPlayer2->clear();
@@ -841,7 +833,7 @@ void MainWindow::mnuDeleteHallOfFame_Click()
 void MainWindow::HOF_CorrectPasswordEntered()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyhop"),
-                    QStringLiteral("Hall Of Fame Records Deleted."), QMessageBox::Ok, this);
+                    tr("Hall Of Fame Records Deleted."), QMessageBox::Ok, this);
     box.exec();
     HOF->DeleteAllRecords();
 }
@@ -849,8 +841,7 @@ void MainWindow::HOF_CorrectPasswordEntered()
 void MainWindow::HOF_IncorrectPasswordEntered()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyhop"),
-                    QStringLiteral("Sorry, that's not the right password."), QMessageBox::Ok,
-                    this);
+                    tr("Sorry, that's not the right password."), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -25,7 +25,9 @@ list(TRANSFORM TALLYHOP_ICON_SIZES REPLACE "(.+)" "tallyhop-\\1.png" OUTPUT_VARI
 tallyhop_media_folder(sounds right_answer_sound.wav wrong_answer_sound.wav clapping_sound.wav)
 tallyhop_media_folder(pictures ball.png ball_out_left.png ball_out_right.png)
 tallyhop_media_folder(icons ${_icons})
-tallyhop_media_folder(help directions.html)
+# The directions in English and in each language they are translated into.
+set(TALLYHOP_HELP_PAGES directions.html directions_de.html directions_fr.html)
+tallyhop_media_folder(help ${TALLYHOP_HELP_PAGES})
 
 if(BUILD_TESTING)
   tallyhop_add_test(tst_sound SOURCES "${CMAKE_CURRENT_LIST_DIR}/tests/tst_sound.cpp"
@@ -39,8 +41,8 @@ foreach(_size IN LISTS TALLYHOP_ICON_SIZES)
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps"
           RENAME tallyhop.png)
 endforeach()
-install(FILES "${TALLYHOP_MEDIA_DIR}/help/directions.html"
-        DESTINATION "${TALLYHOP_HELP_INSTALL_DIR}")
+list(TRANSFORM TALLYHOP_HELP_PAGES PREPEND "${TALLYHOP_MEDIA_DIR}/help/" OUTPUT_VARIABLE _pages)
+install(FILES ${_pages} DESTINATION "${TALLYHOP_HELP_INSTALL_DIR}")
 
 # The media are generated; make-media.py --check finds files that no longer match it.
 find_package(Python3 COMPONENTS Interpreter QUIET)

@@ -79,14 +79,13 @@ NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* pare
     : QDialog(parent), m_frameKeypad(frameKeypad)
 {
     setObjectName(QStringLiteral("frmNumberOfPlayers"));
-    setWindowTitle(QStringLiteral("Number of Players"));
+    setWindowTitle(tr("Number of Players"));
     optionsdialog::applyLook(this);
 
-    framePlayers = new QGroupBox(QStringLiteral("Play Tallyhop as:"), this);
+    framePlayers = new QGroupBox(tr("Play Tallyhop as:"), this);
     framePlayers->setObjectName(QStringLiteral("framePlayers"));
     auto* column = new QVBoxLayout(framePlayers);
-    const std::array<QString, 2> captions = {QStringLiteral("One Player Game"),
-                                             QStringLiteral("Two Player Game")};
+    const std::array<QString, 2> captions = {tr("One Player Game"), tr("Two Player Game")};
     for (std::size_t i = 0; i < optNumPlayers.size(); ++i) {
         auto* option = new QRadioButton(captions[i], framePlayers);
         option->setObjectName(QStringLiteral("optNumPlayers_%1").arg(i));
@@ -99,9 +98,9 @@ NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* pare
         optNumPlayers[i] = option;
     }
 
-    cmdOK = optionsdialog::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = optionsdialog::button(this, QStringLiteral("cmdOK"), tr("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = optionsdialog::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = optionsdialog::button(this, QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &NumberOfPlayersDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &NumberOfPlayersDialog::cmdCancel_Click);
 

@@ -1,11 +1,18 @@
 #include <game/rally.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
 namespace tallyhop::rally {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tallyhop::rally)
+};
 
 std::int16_t addHeld(std::int16_t score, std::int16_t points)
 {
@@ -63,8 +70,13 @@ int missedBallPicture(std::int32_t receivingSide)
 Result gameResult(Scores scores)
 {
     if (scores.player1 > scores.player2)
-        return {scores.player1, QStringLiteral("Player 1"), QStringLiteral("Player 2")};
-    return {scores.player2, QStringLiteral("Player 2"), QStringLiteral("Player 1")};
+        return {scores.player1, playerName(1), playerName(2)};
+    return {scores.player2, playerName(2), playerName(1)};
+}
+
+QString playerName(int player)
+{
+    return player == 2 ? Texts::tr("Player 2") : Texts::tr("Player 1");
 }
 
 } // namespace tallyhop::rally

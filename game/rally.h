@@ -92,7 +92,11 @@ struct Result
 };
 
 // The higher score wins; on equal scores player 2 does, because player 1 always
-// receives first and so is the one who missed.
+// receives first and so is the one who missed. The names are playerName()'s.
 Result gameResult(Scores scores);
+
+// "Player 1" or "Player 2" in the user's language: the caption over an answer
+// box, and the winner and loser the end of a game names.
+QString playerName(int player);
 
 } // namespace tallyhop::rally

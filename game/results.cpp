@@ -3,14 +3,28 @@
 
 #include <game/globals.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
 namespace tallyhop::results {
 
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tallyhop::results)
+};
+
+} // namespace
+
 QString verdictWord(int16_t enteredAnswer, int16_t correctAnswer)
 {
-    return enteredAnswer < correctAnswer ? QStringLiteral("low.") : QStringLiteral("high.");
+    if (enteredAnswer < correctAnswer)
+        //: Ends "your answer of 12 was too ...": the answer was below the right one.
+        return Texts::tr("low.");
+    //: Ends "your answer of 12 was too ...": the answer was above the right one.
+    return Texts::tr("high.");
 }
 
 QString equationLine(int16_t op1, const QString& operatorSymbol, int16_t op2, int16_t correctAnswer)
@@ -22,26 +36,34 @@ QString equationLine(int16_t op1, const QString& operatorSymbol, int16_t op2, in
 QString missLine(bool twoPlayers, bool noAnswer, int16_t enteredAnswer, int16_t correctAnswer,
                  const QString& loserName)
 {
-    const QString opening = twoPlayers
-                                ? QStringLiteral("Sorry, ") + loserName + QStringLiteral(", ")
-                                : QStringLiteral("Sorry, ");
+    if (twoPlayers) {
+        if (noAnswer)
+            //: %1 is the player who missed, "Player 1" or "Player 2".
+            return Texts::tr("Sorry, %1, you did not enter your answer on time.").arg(loserName);
+        //: %1 is the player who missed, %2 the answer given, %3 "low." or "high.".
+        return Texts::tr("Sorry, %1, your answer of %2 was too %3")
+            .arg(loserName, QString::number(enteredAnswer),
+                 verdictWord(enteredAnswer, correctAnswer));
+    }
     if (noAnswer)
-        return opening + QStringLiteral("you did not enter your answer on time.");
-    return opening + QStringLiteral("your answer of ") + QString::number(enteredAnswer) +
-           QStringLiteral(" was too ") + verdictWord(enteredAnswer, correctAnswer);
+        return Texts::tr("Sorry, you did not enter your answer on time.");
+    //: %1 is the answer given, %2 "low." or "high.".
+    return Texts::tr("Sorry, your answer of %1 was too %2")
+        .arg(QString::number(enteredAnswer), verdictWord(enteredAnswer, correctAnswer));
 }
 
 QString enterNameText()
 {
-    return QStringLiteral("Enter your name, then click OK");
+    return Texts::tr("Enter your name, then click OK");
 }
 
 QString canEnterHallText(bool twoPlayers, const QString& winnerName)
 {
     if (twoPlayers)
-        return winnerName +
-               QStringLiteral(", this score is so good you may enter the Hall Of Fame!!");
-    return QStringLiteral("However, this score is so good you may enter the Hall Of Fame!!");
+        //: %1 is the winner, "Player 1" or "Player 2".
+        return Texts::tr("%1, this score is so good you may enter the Hall Of Fame!!")
+            .arg(winnerName);
+    return Texts::tr("However, this score is so good you may enter the Hall Of Fame!!");
 }
 
 QString endGameMissText(bool twoPlayers, bool noAnswer, int16_t enteredAnswer,
@@ -50,16 +72,17 @@ QString endGameMissText(bool twoPlayers, bool noAnswer, int16_t enteredAnswer,
     const QString miss = missLine(twoPlayers, noAnswer, enteredAnswer, correctAnswer, loserName);
     if (!twoPlayers)
         return miss;
-    return miss + QStringLiteral("\r\n") + winnerName + QStringLiteral(" wins!");
+    //: %1 is the winner, "Player 1" or "Player 2".
+    return miss + QStringLiteral("\r\n") + Texts::tr("%1 wins!").arg(winnerName);
 }
 
 QString goodGameText(bool twoPlayers)
 {
     if (twoPlayers)
-        return QStringLiteral("Although you both played a good game, the winning score is not "
-                              "quite high enough to enter the Hall Of Fame.");
-    return QStringLiteral("Although you played a good game, this score is not quite high "
-                          "enough to enter the Hall Of Fame.");
+        return Texts::tr("Although you both played a good game, the winning score is not "
+                         "quite high enough to enter the Hall Of Fame.");
+    return Texts::tr("Although you played a good game, this score is not quite high "
+                     "enough to enter the Hall Of Fame.");
 }
 
 bool isTwoPlayerGame(const GameState& state)

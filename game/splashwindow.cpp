@@ -104,6 +104,8 @@ void SplashWindow::Form_Load()
     lblTitle->setText(QStringLiteral("Tallyhop"));
     lblVersion->setText(versionLine());
     lblCredits->setText(creditsLine());
+    for (QLabel* line : {lblTitle, lblVersion, lblCredits})
+        widenToFit(line);
 }
 
 void SplashWindow::Form_Activate()

@@ -103,7 +103,8 @@ PasswordFile::State PasswordFile::read(Stored& out)
     const QList<QByteArray> lines = bytes.split('\n');
     if (file.status == detail::ReadResult::Status::TooLarge || lines.size() != 3 ||
         lines[0] != kHeader || !lines[2].isEmpty()) {
-        m_error = QStringLiteral("the password file is not in a known form");
+        m_error =
+            QCoreApplication::translate("famery::HOF", "the password file is not in a known form");
         return State::Damaged;
     }
     const QList<QByteArray> fields = lines[1].split(' ');
@@ -114,7 +115,8 @@ PasswordFile::State PasswordFile::read(Stored& out)
     if (fields.size() != 4 || fields[0] != kScheme || !ok || count < 1 || count > MaxIterations ||
         QByteArray::number(count) != fields[1] || !salt || salt->size() < SaltSize || !key ||
         key->size() != KeySize) {
-        m_error = QStringLiteral("the password file is not in a known form");
+        m_error =
+            QCoreApplication::translate("famery::HOF", "the password file is not in a known form");
         return State::Damaged;
     }
     out.iterations = count;
@@ -133,7 +135,7 @@ bool PasswordFile::choose(const QString& password)
 {
     m_error.clear();
     if (password.isEmpty()) {
-        m_error = QStringLiteral("the password is empty");
+        m_error = QCoreApplication::translate("famery::HOF", "the password is empty");
         return false;
     }
     std::array<quint32, SaltSize / sizeof(quint32)> words{};

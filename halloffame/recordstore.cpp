@@ -308,7 +308,8 @@ bool RecordStore::keepAside()
             return false;
         }
     }
-    m_error = QStringLiteral("no free name to keep the damaged file under");
+    m_error =
+        QCoreApplication::translate("famery::HOF", "no free name to keep the damaged file under");
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 
@@ -24,10 +25,11 @@ namespace famery::detail {
 
 namespace {
 
-QString tr(const char* text)
+// The component's messages share one context with the ones the HOF class makes.
+struct Texts
 {
-    return QCoreApplication::translate("famery::HOF", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(famery::HOF)
+};
 
 // The lock is held for the few milliseconds of one read and one write; a
 // lock that old was left by a process that hung, so it may be taken over.
@@ -43,14 +45,14 @@ std::atomic<int>& timeoutSetting()
 QString whatItIs(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return tr("it is a folder, not a file");
+        return Texts::tr("it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return tr("it is a named pipe, not a file");
+        return Texts::tr("it is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("it is a device, not a file");
+        return Texts::tr("it is a device, not a file");
     if (S_ISSOCK(mode))
-        return tr("it is a socket, not a file");
-    return tr("it is not a regular file");
+        return Texts::tr("it is a socket, not a file");
+    return Texts::tr("it is not a regular file");
 }
 
 QString systemError(int error)
@@ -73,7 +75,7 @@ ReadResult readPosix(const QString& path, qint64 maxSize)
         }
         result.status = ReadResult::Status::Failed;
         result.error = error == ENOTDIR
-                           ? tr("a file stands where its folder %1 should be")
+                           ? Texts::tr("a file stands where its folder %1 should be")
                                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
                            : systemError(error);
         return result;
@@ -141,7 +143,7 @@ ReadResult readRegularFile(const QString& path, qint64 maxSize)
         return result;
     if (!info.isFile()) {
         result.status = ReadResult::Status::NotRegular;
-        result.error = tr("it is not a regular file");
+        result.error = Texts::tr("it is not a regular file");
         return result;
     }
     QFile file(path);
@@ -175,9 +177,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         struct stat info = {};
         *error = ::stat(QFile::encodeName(path).constData(), &info) == 0
                      ? whatItIs(info.st_mode)
-                     : tr("it is not a regular file");
+                     : Texts::tr("it is not a regular file");
 #else
-        *error = tr("it is not a regular file");
+        *error = Texts::tr("it is not a regular file");
 #endif
         return false;
     }
@@ -194,8 +196,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         file.setPermissions(permissions);
     const qint64 written = file.write(bytes);
     if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : tr("the disk took only part of the file");
+        *error = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : Texts::tr("the disk took only part of the file");
         file.cancelWriting(); // the destructor then drops the temporary file
         return false;
     }
@@ -251,15 +254,15 @@ bool FileLock::lock()
     }
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:
-        m_error = tr("another Tallyhop window has been using it for more than %1 seconds")
-                      .arg(QString::number(timeout() / 1000.0, 'g', 2));
+        m_error = Texts::tr("another Tallyhop window has been using it for more than %1 seconds")
+                      .arg(QLocale().toString(timeout() / 1000.0, 'g', 2));
         break;
     case QLockFile::PermissionError:
-        m_error = tr("there is no permission to write in the folder %1")
+        m_error = Texts::tr("there is no permission to write in the folder %1")
                       .arg(QDir::toNativeSeparators(m_folder));
         break;
     default:
-        m_error = tr("the folder %1 cannot be written to; the disk may be full")
+        m_error = Texts::tr("the folder %1 cannot be written to; the disk may be full")
                       .arg(QDir::toNativeSeparators(m_folder));
         break;
     }

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void ballPicturesShowTheBallAndWhereItFlies();
     void iconsComeInEverySize_data();
     void iconsComeInEverySize();
+    void helpPageNeedsNothingFromOutside_data();
     void helpPageNeedsNothingFromOutside();
     void mutedPreloadLeavesTheAudioSystemAlone();
     void playMatchesNamesRegardlessOfCase_data();
@@ -214,10 +215,24 @@ void TestSound::iconsComeInEverySize()
     QVERIFY(qAlpha(icon.pixel(0, 0)) < 128);               // rounded corners
 }
 
+void TestSound::helpPageNeedsNothingFromOutside_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "directions.html"
+                             << "How to play Tallyhop";
+    QTest::newRow("German") << "directions_de.html"
+                            << "So spielst du Tallyhop";
+    QTest::newRow("French") << "directions_fr.html"
+                            << "Comment jouer à Tallyhop";
+}
+
 void TestSound::helpPageNeedsNothingFromOutside()
 {
-    const QString page = resourceText(QStringLiteral(":/help/directions.html"));
-    QVERIFY(page.contains(QLatin1String("<title>How to play Tallyhop</title>")));
+    QFETCH(QString, title);
+    QFETCH(QString, page);
+    page = resourceText(QStringLiteral(":/help/") + page);
+    QVERIFY(page.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")));
     for (const char* outside : {"http:", "https:", "<script", "src="})
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
 }

@@ -7,6 +7,7 @@
 
 #include <halloffame/hof.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
@@ -130,6 +131,22 @@ void fitToTexts(QDialog* dialog)
     dialog->setFixedHeight(dialog->layout()->heightForWidth(dialog->width()));
 }
 
+void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts)
+{
+    QStringList lines;
+    for (const QLabel* label : texts)
+        lines.append(label->text());
+    dialog->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
+void announceResults(QDialog* dialog)
+{
+    // As a message box does when it opens: the texts are read without the
+    // player having to go looking for them.
+    QAccessibleEvent event(dialog, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace enddialog
 
 GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
@@ -173,6 +190,7 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
     layout->addSpacing(enddialog::gap(this));
     layout->addLayout(buttons);
     enddialog::fitToTexts(this);
+    enddialog::describeResults(this, {lblGameOver, lblCorrectAnswer, lblCanEnterHall});
 }
 
 void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
@@ -219,6 +237,7 @@ void GetNameDialog::keyPressEvent(QKeyEvent* event)
 void GetNameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    enddialog::announceResults(this);
     txtPlayersName->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -5,44 +5,15 @@
 // change. Run on an X server with the accessibility bus
 // (with-accessibility-bus.sh), where the toolkit delivers accessibility events.
 #include <pipwick/ctile.h>
-#include <pipwick/twips.h>
+
+#include "accessibleevents.h"
 
 #include <QAccessible>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace pipwick;
 
 namespace {
-
-// The accessibility events sent while it lives.
-class AccessibleEvents
-{
-public:
-    AccessibleEvents()
-    {
-        seen().clear();
-        QAccessible::installUpdateHandler(&record);
-    }
-    ~AccessibleEvents() { QAccessible::installUpdateHandler(nullptr); }
-    AccessibleEvents(const AccessibleEvents&) = delete;
-    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
-
-    int count(QAccessible::Event type, const QObject* object) const
-    {
-        return int(std::count(seen().cbegin(), seen().cend(), qMakePair(type, object)));
-    }
-
-private:
-    using Seen = QList<QPair<QAccessible::Event, const QObject*>>;
-    static Seen& seen()
-    {
-        static Seen events;
-        return events;
-    }
-    static void record(QAccessibleEvent* event) { seen().append({event->type(), event->object()}); }
-};
 
 QAccessibleInterface* accessible(QObject* object)
 {

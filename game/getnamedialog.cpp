@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -127,7 +128,13 @@ int gap(const QWidget* widget)
 
 void fitToTexts(QDialog* dialog)
 {
-    dialog->setFixedWidth(dialog->fontMetrics().averageCharWidth() * 52);
+    int width = dialog->fontMetrics().averageCharWidth() * 52;
+    // Never wider than the screen it opens on, less room for the frame: on a
+    // small screen, or at a large scale factor, the texts wrap onto more lines.
+    const QWidget* anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+    if (const QScreen* screen = anchor->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    dialog->setFixedWidth(width);
     dialog->setFixedHeight(dialog->layout()->heightForWidth(dialog->width()));
 }
 

@@ -9,14 +9,56 @@
 
 #include <pipwick/ctile.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <mutex>
+
 namespace tallyhop {
 
 namespace {
+
+// The field and the ball are picture boxes, plain frames to the toolkit, which
+// tells a screen reader they are frames (windows). They say what they are.
+const char* const kRoleProperty = "tallyhopAccessibleRole";
+
+class PictureAccessible final : public QAccessibleWidget
+{
+public:
+    PictureAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    // The ball's pictures are how it is drawn, not things of their own.
+    int childCount() const override
+    {
+        return role() == QAccessible::Graphic ? 0 : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return role() == QAccessible::Graphic ? nullptr : QAccessibleWidget::child(index);
+    }
+};
+
+QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QFrame"))
+        return nullptr;
+    const QVariant role = object->property(kRoleProperty);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!role.isValid() || !widget)
+        return nullptr;
+    return new PictureAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+void setRole(QWidget* widget, QAccessible::Role role)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(pictureFactory); });
+    widget->setProperty(kRoleProperty, int(role));
+}
 
 // Only a real change is told: a screen reader reads out every one.
 void describe(QWidget* widget, const QString& description)
@@ -29,7 +71,9 @@ void describe(QWidget* widget, const QString& description)
 
 void MainWindow::nameForAccessibility()
 {
+    setRole(picField, QAccessible::Canvas);
     picField->setAccessibleName(tr("Playing field"));
+    setRole(picBall, QAccessible::Graphic);
     picBall->setAccessibleName(tr("Ball"));
     frameKeypad->setAccessibleName(tr("Keypad"));
     for (std::size_t digit = 0; digit <= 9; ++digit)

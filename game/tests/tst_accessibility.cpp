@@ -128,7 +128,6 @@ void TestAccessibility::controlsCarryNamesAndRoles_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    const int anyRole = -1;
     QTest::newRow("left answer box") << QStringLiteral("txtPlayer1")
                                      << QStringLiteral("Player 1 answer")
                                      << int(QAccessible::EditableText);
@@ -139,8 +138,9 @@ void TestAccessibility::controlsCarryNamesAndRoles_data()
     QTest::newRow("score") << QStringLiteral("lblOnePlayerScore") << QStringLiteral("Score 0")
                            << int(QAccessible::StaticText);
     QTest::newRow("field") << QStringLiteral("picField") << QStringLiteral("Playing field")
-                           << anyRole;
-    QTest::newRow("ball") << QStringLiteral("picBall") << QStringLiteral("Ball") << anyRole;
+                           << int(QAccessible::Canvas);
+    QTest::newRow("ball") << QStringLiteral("picBall") << QStringLiteral("Ball")
+                          << int(QAccessible::Graphic);
     QTest::newRow("keypad") << QStringLiteral("frameKeypad") << QStringLiteral("Keypad")
                             << int(QAccessible::Grouping);
     QTest::newRow("keypad digit") << QStringLiteral("cmdKey_7") << QStringLiteral("Keypad 7")
@@ -161,8 +161,7 @@ void TestAccessibility::controlsCarryNamesAndRoles()
     auto* widget = w->findChild<QWidget*>(object);
     QVERIFY(widget);
     QCOMPARE(::name(widget), name);
-    if (role >= 0)
-        QCOMPARE(int(accessible(widget)->role()), role);
+    QCOMPARE(int(accessible(widget)->role()), role);
 }
 
 void TestAccessibility::tilesReadTheirEquations()

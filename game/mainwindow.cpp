@@ -515,8 +515,7 @@ void MainWindow::relayout()
     m_relayoutPending = false;
     const GameState& g = globals();
     // The keypad stays on the side the number of players put it on.
-    const bool keypadRight = pipwick::geometry(frameKeypad).left() == g.KeypadLeftTwoPlayers &&
-                             g.KeypadLeftTwoPlayers != g.KeypadLeftOnePlayer;
+    const bool keypadRight = pipwick::geometry(frameKeypad).left() == g.KeypadLeftTwoPlayers;
     ScaleLayout();
     if (keypadRight)
         pipwick::setLeft(frameKeypad, g.KeypadLeftTwoPlayers);
@@ -603,8 +602,8 @@ void MainWindow::EnableMenus(bool enabled)
     for (QMenu* menu : {mnuOptions, mnuHallOfFame, mnuHelp}) {
         menu->menuAction()->setEnabled(enabled);
         menu->setEnabled(enabled);
-        // With all their items: a shortcut (F1) goes to its item, not through
-        // the menu.
+        // With all their items, so that none is offered, nor its shortcut
+        // (F1) taken, while its menu is off.
         for (QAction* item : menu->actions())
             item->setEnabled(enabled);
     }

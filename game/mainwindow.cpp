@@ -488,7 +488,8 @@ QSize MainWindow::layoutScreen() const
         if (d.widget->parentWidget() != centralWidget())
             continue;
         right = std::max(right, d.twips.right() / kDesignWidth);
-        bottom = std::max(bottom, (d.keepHeight ? d.twips.top() : d.twips.bottom()) / kDesignHeight);
+        const double foot = d.keepHeight ? d.twips.top() : d.twips.bottom();
+        bottom = std::max(bottom, foot / kDesignHeight);
     }
     // The window covers the work area, less its frame and its menu bar. Where
     // that is too small for the layout of the whole screen (a panel, a large

@@ -108,7 +108,8 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
         anchor->screen() ? anchor->screen()->availableGeometry().size() * 0.9 : QSize();
     auto* table = findChild<QTableWidget*>();
     const QSize whole = layout->sizeHint();
-    if (table && room.isValid() && (whole.width() > room.width() || whole.height() > room.height())) {
+    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+    if (table && room.isValid() && !fits) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setFixedSize(whole.boundedTo(room));

@@ -69,8 +69,8 @@ void TestGallery::textsStandOutUnderADarkPalette()
     if (failed)
         window.status()->fail(QStringLiteral("FrontColor = 40"),
                               QStringLiteral("no palette index"));
-    const QObject* scope = control.isEmpty() ? static_cast<QObject*>(&window)
-                                             : window.findChild<QWidget*>(control);
+    const QObject* scope =
+        control.isEmpty() ? static_cast<QObject*>(&window) : window.findChild<QWidget*>(control);
     QVERIFY(scope);
     const auto* text = scope->findChild<QLabel*>(label);
     QVERIFY(text);

@@ -57,14 +57,15 @@ void TestTileAccessibility::nameReadsTheEquationInWords_data()
                               << QStringLiteral("5 plus 6");
     QTest::newRow("subtraction") << QVariant(12) << QStringLiteral("-") << QVariant(4)
                                  << QStringLiteral("12 minus 4");
-    QTest::newRow("multiplication sign") << QVariant(3) << QStringLiteral("\u00D7") << QVariant(7)
-                                         << QStringLiteral("3 times 7");
+    QTest::newRow("multiplication sign")
+        << QVariant(3) << QStringLiteral("\u00D7") << QVariant(7) << QStringLiteral("3 times 7");
     QTest::newRow("division sign") << QVariant(20) << QStringLiteral("\u00F7") << QVariant(5)
                                    << QStringLiteral("20 divided by 5");
-    QTest::newRow("operator without words") << QVariant(2) << QStringLiteral("^") << QVariant(8)
-                                            << QStringLiteral("2 ^ 8");
-    QTest::newRow("operands of text") << QVariant(QStringLiteral("x")) << QStringLiteral("+")
-                                      << QVariant(QStringLiteral("y")) << QStringLiteral("x plus y");
+    QTest::newRow("operator without words")
+        << QVariant(2) << QStringLiteral("^") << QVariant(8) << QStringLiteral("2 ^ 8");
+    QTest::newRow("operands of text")
+        << QVariant(QStringLiteral("x")) << QStringLiteral("+") << QVariant(QStringLiteral("y"))
+        << QStringLiteral("x plus y");
 }
 
 void TestTileAccessibility::nameReadsTheEquationInWords()

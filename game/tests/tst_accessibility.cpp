@@ -128,13 +128,13 @@ void TestAccessibility::controlsCarryNamesAndRoles_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    QTest::newRow("left answer box") << QStringLiteral("txtPlayer1")
-                                     << QStringLiteral("Player 1 answer")
-                                     << int(QAccessible::EditableText);
+    QTest::newRow("left answer box")
+        << QStringLiteral("txtPlayer1") << QStringLiteral("Player 1 answer")
+        << int(QAccessible::EditableText);
     // With one player, player 1 answers on the right too.
-    QTest::newRow("right answer box") << QStringLiteral("txtPlayer2")
-                                      << QStringLiteral("Player 1 answer")
-                                      << int(QAccessible::EditableText);
+    QTest::newRow("right answer box")
+        << QStringLiteral("txtPlayer2") << QStringLiteral("Player 1 answer")
+        << int(QAccessible::EditableText);
     QTest::newRow("score") << QStringLiteral("lblOnePlayerScore") << QStringLiteral("Score 0")
                            << int(QAccessible::StaticText);
     QTest::newRow("field") << QStringLiteral("picField") << QStringLiteral("Playing field")
@@ -269,8 +269,9 @@ void TestAccessibility::endOfGameDialogsReadTheirResultsWhenTheyOpen()
     dialog->show();
     QCOMPARE(events.count(QAccessible::Alert, dialog.get()), 1);
     const QString told = description(dialog.get());
-    QVERIFY2(told.startsWith(QStringLiteral("Sorry, your answer of 12 was too high.\n5 + 6 = 11\n")),
-             qPrintable(told));
+    QVERIFY2(
+        told.startsWith(QStringLiteral("Sorry, your answer of 12 was too high.\n5 + 6 = 11\n")),
+        qPrintable(told));
     const auto* last = dialog->findChild<QLabel*>(hallOfFame ? QStringLiteral("lblCanEnterHall")
                                                              : QStringLiteral("lblGoodGame"));
     QVERIFY(last);

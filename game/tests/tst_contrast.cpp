@@ -77,14 +77,14 @@ double shown(const QWidget* widget)
     return contrast::shownContrast(widget, textRegion(widget));
 }
 
-#define QVERIFY_READABLE(widget)                                                                  \
-    do {                                                                                          \
-        const QWidget* measured_ = (widget);                                                      \
-        QVERIFY(measured_);                                                                       \
-        QVERIFY(measured_->isVisible());                                                          \
-        const double ratio_ = shown(measured_);                                                   \
-        QVERIFY2(ratio_ >= contrast::Readable,                                                    \
-                 qPrintable(QStringLiteral("%1: %2").arg(measured_->objectName()).arg(ratio_)));  \
+#define QVERIFY_READABLE(widget)                                                                   \
+    do {                                                                                           \
+        const QWidget* measured_ = (widget);                                                       \
+        QVERIFY(measured_);                                                                        \
+        QVERIFY(measured_->isVisible());                                                           \
+        const double ratio_ = shown(measured_);                                                    \
+        QVERIFY2(ratio_ >= contrast::Readable,                                                     \
+                 qPrintable(QStringLiteral("%1: %2").arg(measured_->objectName()).arg(ratio_)));   \
     } while (false)
 
 // The block of the page whose format passes the test, scrolled into view; its
@@ -152,12 +152,14 @@ void TestContrast::playWindowTextsStandOut_data()
     QTest::newRow("right label") << 2 << QStringLiteral("lblPlayer2") << QString();
     QTest::newRow("score caption") << 1 << QStringLiteral("lblScore") << QString();
     QTest::newRow("one-player score") << 1 << QStringLiteral("lblOnePlayerScore") << QString();
-    QTest::newRow("player 1 score") << 2 << QStringLiteral("lblTwoPlayerScore_Player1") << QString();
-    QTest::newRow("player 2 score") << 2 << QStringLiteral("lblTwoPlayerScore_Player2") << QString();
-    QTest::newRow("tile operands") << 1 << QStringLiteral("eq_left_0")
-                                   << QStringLiteral("lblMathSymbol");
-    QTest::newRow("tile operator") << 1 << QStringLiteral("eq_right_4")
-                                   << QStringLiteral("lblMathOperator");
+    QTest::newRow("player 1 score")
+        << 2 << QStringLiteral("lblTwoPlayerScore_Player1") << QString();
+    QTest::newRow("player 2 score")
+        << 2 << QStringLiteral("lblTwoPlayerScore_Player2") << QString();
+    QTest::newRow("tile operands")
+        << 1 << QStringLiteral("eq_left_0") << QStringLiteral("lblMathSymbol");
+    QTest::newRow("tile operator")
+        << 1 << QStringLiteral("eq_right_4") << QStringLiteral("lblMathOperator");
     QTest::newRow("answer box") << 1 << QStringLiteral("txtPlayer1") << QString();
     QTest::newRow("button") << 1 << QStringLiteral("cmdQuit") << QString();
     QTest::newRow("keypad") << 1 << QStringLiteral("cmdKey_10") << QString();
@@ -187,12 +189,14 @@ void TestContrast::dialogTextsStandOut_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("control");
     for (const char* label : {"lblGameOver", "lblCorrectAnswer", "lblGoodGame"})
-        QTest::addRow("end game %s", label) << QStringLiteral("frmEndGame") << QString::fromLatin1(label);
+        QTest::addRow("end game %s", label)
+            << QStringLiteral("frmEndGame") << QString::fromLatin1(label);
     for (const char* label : {"lblCanEnterHall", "lblEnterName"})
         QTest::addRow("name entry %s", label)
             << QStringLiteral("frmGetName") << QString::fromLatin1(label);
     for (const char* label : {"lblTitle", "lblVersion", "lblCredits"})
-        QTest::addRow("about %s", label) << QStringLiteral("frmAbout") << QString::fromLatin1(label);
+        QTest::addRow("about %s", label)
+            << QStringLiteral("frmAbout") << QString::fromLatin1(label);
     QTest::newRow("players") << QStringLiteral("frmNumberOfPlayers")
                              << QStringLiteral("optNumPlayers_1");
     QTest::newRow("equations") << QStringLiteral("frmEquationOptions")

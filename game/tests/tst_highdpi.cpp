@@ -83,7 +83,8 @@ QString clipped(const QWidget* widget)
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         const QString text = QString(button->text()).remove(QLatin1Char('&'));
         needed = QSize(metrics.horizontalAdvance(text), metrics.height());
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         room = button->size() - QSize(2 * frame, 2 * frame);
     } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
         // Three characters, the most a box holds.
@@ -217,9 +218,9 @@ void TestHighDpi::dialogsFitTheirScreen_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("dialog");
     for (const char* s : {"small", "large"})
-        for (const char* d : {"frmEndGame", "frmGetName", "frmAbout", "frmSplash",
-                              "frmNumberOfPlayers", "frmEquationOptions", "frmDirections",
-                              "hofRecords"})
+        for (const char* d :
+             {"frmEndGame", "frmGetName", "frmAbout", "frmSplash", "frmNumberOfPlayers",
+              "frmEquationOptions", "frmDirections", "hofRecords"})
             QTest::addRow("%s %s", d, s) << QString::fromLatin1(s) << QString::fromLatin1(d);
 }
 

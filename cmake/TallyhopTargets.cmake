@@ -28,12 +28,18 @@ endfunction()
 # runtime files carry over from an earlier or a crashed run, or from another test.
 # The suite speaks English whatever the desktop's language (LANGUAGE): the
 # programs a test starts would otherwise take that language up.
+# With ACCESSIBILITY_BUS it runs where accessibility events are delivered: on an
+# X server of its own with the accessibility bus (see pipwick_add_test()).
 function(tallyhop_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ACCESSIBILITY_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   tallyhop_strict(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_ACCESSIBILITY_BUS)
+    add_test(NAME ${name} COMMAND sh "${PIPWICK_ACCESSIBILITY_BUS_RUNNER}" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
 
   set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}-home")
   add_test(NAME ${name}_fresh_home

@@ -29,10 +29,14 @@ QString creditsLine()
 
 QIcon programIcon()
 {
-    QIcon icon;
+    // The program's own: drawn at any size from the SVG, with the pictures of
+    // the usual sizes for crisp pixels where one fits exactly.
+    QIcon own(QStringLiteral(":/icons/tallyhop.svg"));
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
-    return icon;
+        own.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
+    // An installed game finds its icon in the desktop's theme, which a theme
+    // of the user's may draw in its own style.
+    return QIcon::fromTheme(QStringLiteral("tallyhop"), own);
 }
 
 QFont dialogFont()

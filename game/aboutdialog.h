@@ -15,7 +15,8 @@ namespace tallyhop {
 // the splash gives them narrow labels.
 QString versionLine();
 QString creditsLine();
-// The program's icon in every size it ships in.
+// The program's icon: the desktop theme's when it has one, else our own,
+// scalable to any size.
 QIcon programIcon();
 // The face of both windows, the classic dialog font, whichever window of the
 // program happens to be made first.

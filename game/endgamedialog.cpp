@@ -50,6 +50,7 @@ EndGameDialog::EndGameDialog(std::function<void()> playAgain, std::function<void
     layout->addSpacing(enddialog::gap(this));
     layout->addLayout(buttons);
     enddialog::fitToTexts(this);
+    enddialog::describeResults(this, {lblGameOver, lblCorrectAnswer, lblGoodGame});
 }
 
 void EndGameDialog::cmdPlayAgain_Click()
@@ -89,6 +90,7 @@ void EndGameDialog::keyPressEvent(QKeyEvent* event)
 void EndGameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    enddialog::announceResults(this);
     cmdPlayAgain->setFocus(Qt::ActiveWindowFocusReason);
 }
 

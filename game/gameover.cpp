@@ -26,6 +26,7 @@ void MainWindow::GameOver()
     GameState& g = globals();
     tmrMove->stop();
     EnableMenus(true);
+    quietAnnouncements();
 
     rally::Result result = rally::gameResult({g.Player1Score, g.Player2Score});
     g.WinnerScore = result.winnerScore;

@@ -7,6 +7,7 @@
 
 #include <halloffame/hof.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -126,8 +128,30 @@ int gap(const QWidget* widget)
 
 void fitToTexts(QDialog* dialog)
 {
-    dialog->setFixedWidth(dialog->fontMetrics().averageCharWidth() * 52);
+    int width = dialog->fontMetrics().averageCharWidth() * 52;
+    // Never wider than the screen it opens on, less room for the frame: on a
+    // small screen, or at a large scale factor, the texts wrap onto more lines.
+    const QWidget* anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+    if (const QScreen* screen = anchor->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    dialog->setFixedWidth(width);
     dialog->setFixedHeight(dialog->layout()->heightForWidth(dialog->width()));
+}
+
+void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts)
+{
+    QStringList lines;
+    for (const QLabel* label : texts)
+        lines.append(label->text());
+    dialog->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
+void announceResults(QDialog* dialog)
+{
+    // As a message box does when it opens: the texts are read without the
+    // player having to go looking for them.
+    QAccessibleEvent event(dialog, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace enddialog
@@ -173,6 +197,7 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
     layout->addSpacing(enddialog::gap(this));
     layout->addLayout(buttons);
     enddialog::fitToTexts(this);
+    enddialog::describeResults(this, {lblGameOver, lblCorrectAnswer, lblCanEnterHall});
 }
 
 void GetNameDialog::txtPlayersName_KeyPress(int16_t& KeyAscii)
@@ -225,6 +250,7 @@ void GetNameDialog::keyPressEvent(QKeyEvent* event)
 void GetNameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    enddialog::announceResults(this);
     txtPlayersName->setFocus(Qt::ActiveWindowFocusReason);
 }
 

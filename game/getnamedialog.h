@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,10 @@ int gap(const QWidget* widget);
 // Fixes the dialog's width to a comfortable line length and its height to what
 // the wrapped texts then need.
 void fitToTexts(QDialog* dialog);
+// The result texts, one a line, as the dialog's accessible description: what
+// a screen reader reads out when announceResults() tells it the dialog opened.
+void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts);
+void announceResults(QDialog* dialog);
 } // namespace enddialog
 
 class GetNameDialog : public QDialog

@@ -105,6 +105,15 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
     viewer = new QTextBrowser(this);
     viewer->setObjectName(QStringLiteral("viewer"));
+    // The page is paper: its headings and tips carry colours of their own,
+    // chosen for black text on white, which a dark desktop scheme would put
+    // on a dark ground.
+    QPalette paper = viewer->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::Link, QColor(0, 0, 238));
+    paper.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    viewer->setPalette(paper);
     viewer->setOpenExternalLinks(false);
     viewer->setOpenLinks(false);
     connect(viewer, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);

@@ -135,6 +135,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     buildControls();
     buildMenus();
+    setUpKeyboard();
+    nameForAccessibility();
 }
 
 MainWindow::~MainWindow() = default;
@@ -161,6 +163,12 @@ std::optional<double> MainWindow::lineRoom(const QWidget* widget) const
 void MainWindow::buildControls()
 {
     QWidget* client = centralWidget();
+    // Every text on the window's teal, and on the scores' light yellow, is
+    // drawn in black, chosen for those fixed colours: the desktop's own text
+    // colour may be white (a dark scheme). Buttons and boxes keep the desktop's.
+    QPalette text = client->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    client->setPalette(text);
 
     const auto makeShape = [&](const char* name, const QRectF& r) {
         auto* s = new pipwick::Shape(client);
@@ -451,20 +459,79 @@ void MainWindow::Form_Unload()
 
 void MainWindow::ScaleLayout()
 {
+    const QSize screenTwips = layoutScreen();
+    if (screenTwips.isEmpty())
+        return;
+    ScaleLayout(screenTwips.width(), screenTwips.height());
+}
+
+QSize MainWindow::layoutScreen() const
+{
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
-        return;
+        return {};
     const QSize pixels = s->size();
-    const auto W = static_cast<std::int32_t>(std::nearbyint(pixels.width() * pipwick::TwipsPerPixel));
-    const auto H =
-        static_cast<std::int32_t>(std::nearbyint(pixels.height() * pipwick::TwipsPerPixel));
-    ScaleLayout(W, H);
+    double W = std::nearbyint(pixels.width() * pipwick::TwipsPerPixel);
+    double H = std::nearbyint(pixels.height() * pipwick::TwipsPerPixel);
+
+    // How far right and down the layout reaches, as parts of the design screen.
+    double right = 0;
+    double bottom = 0;
+    for (const DesignPlace& d : m_design) {
+        if (d.widget->parentWidget() != centralWidget())
+            continue;
+        right = std::max(right, d.twips.right() / kDesignWidth);
+        const double foot = d.keepHeight ? d.twips.top() : d.twips.bottom();
+        bottom = std::max(bottom, foot / kDesignHeight);
+    }
+    // The window covers the work area, less its frame and its menu bar. Where
+    // that is too small for the layout of the whole screen (a panel, a large
+    // scale factor), the layout takes the largest screen it fits in instead,
+    // rather than cutting off the buttons.
+    const QSize area = s->availableGeometry().size() - frameExtent();
+    const int menu = std::max(menuBar()->heightForWidth(area.width()),
+                              menuBar()->sizeHint().height());
+    const double roomW = area.width() * pipwick::TwipsPerPixel;
+    const double roomH = (area.height() - menu) * pipwick::TwipsPerPixel;
+    if (right > 0 && W * right > roomW)
+        W = std::floor(roomW / right);
+    if (bottom > 0 && H * bottom > roomH)
+        H = std::floor(roomH / bottom);
+    return QSize(static_cast<int>(std::max(W, 0.0)), static_cast<int>(std::max(H, 0.0)));
+}
+
+void MainWindow::relayout()
+{
+    if (tmrMove->isActive() || m_inArrival) {
+        m_relayoutPending = true;
+        return;
+    }
+    m_relayoutPending = false;
+    const GameState& g = globals();
+    // The keypad stays on the side the number of players put it on.
+    const bool keypadRight = pipwick::geometry(frameKeypad).left() == g.KeypadLeftTwoPlayers;
+    ScaleLayout();
+    if (keypadRight)
+        pipwick::setLeft(frameKeypad, g.KeypadLeftTwoPlayers);
+    ComputeTileCentres();
+    // A waiting game's ball waits beside the new place of right tile 0.
+    if (!picBall->isVisible()) {
+        placeBallBesideRightTile();
+        ComputeBallPath();
+    }
+}
+
+void MainWindow::placeBallBesideRightTile()
+{
+    pipwick::move(picBall, innerWidth(picField) - innerWidth(picBall),
+                  RightCentre[0].Y - innerHeight(picBall) / 2);
 }
 
 void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
 {
     W = std::max(W, 0);
     H = std::max(H, 0);
+    m_layoutScreen = QSize(W, H);
     // A screen beyond what the field's 16-bit coordinates hold is laid out as the
     // largest one that fits, shrunk by one factor so the proportions stay.
     const double shrink =
@@ -529,6 +596,10 @@ void MainWindow::EnableMenus(bool enabled)
     for (QMenu* menu : {mnuOptions, mnuHallOfFame, mnuHelp}) {
         menu->menuAction()->setEnabled(enabled);
         menu->setEnabled(enabled);
+        // With all their items, so that none is offered, nor its shortcut
+        // (F1) taken, while its menu is off.
+        for (QAction* item : menu->actions())
+            item->setEnabled(enabled);
     }
 }
 
@@ -546,9 +617,10 @@ void MainWindow::ResetGame()
     g.SpeedUpCount = 0;
     ReceivingSide = 0;
 
+    if (m_relayoutPending)
+        relayout();
     picBall->hide();
-    pipwick::move(picBall, innerWidth(picField) - innerWidth(picBall),
-                  RightCentre[0].Y - innerHeight(picBall) / 2);
+    placeBallBesideRightTile();
     SourceTile = 0;
     imgBall[0]->setPixmap(imgBall[1]->pixmap());
     TargetTile = PwRandNumbers->RandInt(0, 4);
@@ -578,6 +650,8 @@ void MainWindow::ResetGame()
         return;
 
     lblPlayer2->setText(rally::playerName(g.NumPlayers == 2 ? 2 : 1));
+    describeAnswerBoxes();
+    quietAnnouncements();
     EnableMenus(true);
     txtPlayer1->clear();
     txtPlayer2->clear();
@@ -598,6 +672,7 @@ void MainWindow::ResetGame()
     } else {
         lblOnePlayerScore->setText(QStringLiteral("0"));
     }
+    describeScores();
     lblScore->raise();
     g.DialogAccepted = false;
 
@@ -713,6 +788,7 @@ void MainWindow::arrive()
     g.Player1Score = point.scores.player1;
     g.Player2Score = point.scores.player2;
     scoreLabel(point.label)->setText(QString::number(point.shown));
+    describeScores();
 
     RedealTile();
     if (interrupted())
@@ -726,6 +802,7 @@ void MainWindow::arrive()
     const bool left = ReceivingSide == rally::LeftSide;
     QLineEdit* box = left ? txtPlayer1 : txtPlayer2;
     box->clear();
+    announceCrossing();
     box->setFocus();
     (left ? shpRight : shpLeft)->setBorderColor(rally::WaitingFrameColor);
     (left ? shpLeft : shpRight)->setBorderColor(rally::ReceivingFrameColor);
@@ -783,6 +860,7 @@ void MainWindow::cmdStart_Click()
     EnableMenus(false);
     cmdStart->setEnabled(false);
     picBall->show();
+    announceCrossing();
     txtPlayer1->setFocus();
     shpLeft->setBorderColor(rally::ReceivingFrameColor);
     tmrMove->start();
@@ -858,8 +936,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::refitToFrame()
 {
-    if (isVisible() && !isMinimized() && frameExtent() != m_fittedFrame)
-        fitToScreen();
+    if (!isVisible() || isMinimized() || frameExtent() == m_fittedFrame)
+        return;
+    fitToScreen();
+    // The frame takes room from the controls; a layout made before it was
+    // known may no longer fit.
+    if (!m_layoutScreen.isEmpty() && layoutScreen() != m_layoutScreen)
+        relayout();
 }
 
 QSize MainWindow::frameExtent() const

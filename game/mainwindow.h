@@ -161,6 +161,16 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Shortcuts, the order of Tab and arrow keys on the keypad (keyboard.cpp).
+    void setUpKeyboard();
+    // What a screen reader is told (playaccessibility.cpp): the controls'
+    // names, the answer boxes' and scores' names as they change, and at each
+    // crossing which equation to answer.
+    void nameForAccessibility();
+    void describeAnswerBoxes();
+    void describeScores();
+    void announceCrossing();
+    void quietAnnouncements();
     void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
     // The pixel height a line of text has in a control of fixed height, or none
     // for a control that stretches with the screen.
@@ -175,6 +185,14 @@ private:
     std::function<void()> handler(const char* name, void (MainWindow::*click)());
     void fitToScreen();
     void refitToFrame();
+    // The screen size, in twips, that the layout is scaled to: the screen's
+    // own, or less where the room the window has for its controls (the work
+    // area less the frame and the menu bar) would cut the layout off.
+    QSize layoutScreen() const;
+    // Scales the layout again once the frame is known; during a rally only at
+    // the next new game, as the ball's path is taken from the tiles' places.
+    void relayout();
+    void placeBallBesideRightTile();
     // What the window manager's frame adds to the window, once it is known.
     QSize frameExtent() const;
     // Whether a text arriving in an answer box in one piece (a paste, a drop)
@@ -199,6 +217,8 @@ private:
     // the events its flash lets through knows the game it belonged to is gone.
     std::uint32_t m_gameSerial = 0;
     bool m_inArrival = false;
+    QSize m_layoutScreen;
+    bool m_relayoutPending = false;
 };
 
 } // namespace tallyhop

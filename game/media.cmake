@@ -24,7 +24,7 @@ set(TALLYHOP_ICON_SIZES 16 32 48 64 128 256)
 list(TRANSFORM TALLYHOP_ICON_SIZES REPLACE "(.+)" "tallyhop-\\1.png" OUTPUT_VARIABLE _icons)
 tallyhop_media_folder(sounds right_answer_sound.wav wrong_answer_sound.wav clapping_sound.wav)
 tallyhop_media_folder(pictures ball.png ball_out_left.png ball_out_right.png)
-tallyhop_media_folder(icons ${_icons})
+tallyhop_media_folder(icons ${_icons} tallyhop.svg)
 # The directions in English and in each language they are translated into.
 set(TALLYHOP_HELP_PAGES directions.html directions_de.html directions_fr.html)
 tallyhop_media_folder(help ${TALLYHOP_HELP_PAGES})

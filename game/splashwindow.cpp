@@ -95,6 +95,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent)
     setTextColor(lblVersion, QColor(0, 64, 0));
 
     lblCredits = hiddenLabel(this, QStringLiteral("lblCredits"), QRectF(2880, 1680, 1236, 240));
+    // Black on the fixed blue, whatever the desktop's text colour.
+    setTextColor(lblCredits, Qt::black);
 
     Form_Load();
 }

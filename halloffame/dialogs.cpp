@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -98,7 +99,23 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The whole table where the screen has room for it; on a small screen, or
+    // at a large scale factor, it scrolls instead of pushing the window past
+    // the screen's edges (a tenth is left for the frame).
+    const QWidget* anchor = parent ? parent->window() : this;
+    const QSize room =
+        anchor->screen() ? anchor->screen()->availableGeometry().size() * 0.9 : QSize();
+    auto* table = findChild<QTableWidget*>();
+    const QSize whole = layout->sizeHint();
+    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+    if (table && room.isValid() && !fits) {
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setFixedSize(whole.boundedTo(room));
+    } else {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent)

@@ -28,12 +28,20 @@ endfunction()
 
 # A QtTest executable registered with CTest, run without a display and with a
 # private runtime folder so that nothing of the user's session leaks in.
+# With ACCESSIBILITY_BUS it runs where the toolkit delivers accessibility
+# events instead: on an X server of its own with the accessibility bus (Xvfb,
+# dbus and at-spi2-core, which scripts/install-deps brings).
+set(PIPWICK_ACCESSIBILITY_BUS_RUNNER "${CMAKE_CURRENT_LIST_DIR}/../tests/with-accessibility-bus.sh")
 function(pipwick_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ACCESSIBILITY_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   pipwick_strict(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_ACCESSIBILITY_BUS)
+    add_test(NAME ${name} COMMAND sh "${PIPWICK_ACCESSIBILITY_BUS_RUNNER}" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(runtime_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}-runtime")
   file(MAKE_DIRECTORY "${runtime_dir}")
   file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -41,3 +49,4 @@ function(pipwick_add_test name)
     TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir}")
 endfunction()
+

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,7 +40,11 @@ void StatusLine::report(const QString& text)
 
 void StatusLine::fail(const QString& what, const QString& reason)
 {
-    setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    // A red that stands out on the desktop's own window colour: a dark red on
+    // a light scheme, a light one on a dark scheme.
+    const bool darkGround = palette().color(QPalette::Window).lightnessF() < 0.5;
+    setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+                      .arg(darkGround ? QStringLiteral("#ff8a80") : QStringLiteral("#b00000")));
     setText(QStringLiteral("%1 failed: %2").arg(what, reason));
 }
 
@@ -175,12 +181,24 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     addPage(makeTimerAlarmPage(m_status), QStringLiteral("Stop&watch and alarm"));
     addPage(makeBusyLightsPage(m_status), QStringLiteral("&Busy lights"));
     addPage(makeVerticalProgressPage(m_status), QStringLiteral("&Vertical progress"));
-    resize(980, 640);
+    // The size the pages read best at, where the screen has room for it; a
+    // tenth of the work area is left for the window's frame.
+    QSize size(980, 640);
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 void GalleryWindow::addPage(QWidget* page, const QString& title)
 {
-    m_pages->addTab(page, title);
+    // On a small screen, or at a large scale factor, a page scrolls instead of
+    // pushing the window past the screen's edges.
+    auto* scroller = new QScrollArea(m_pages);
+    scroller->setObjectName(page->objectName() + QStringLiteral("Scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    m_pages->addTab(scroller, title);
 }
 
 void GalleryWindow::showPage(int index)

@@ -3,9 +3,13 @@
 #include <pipwick/propertybag.h>
 #include <pipwick/twips.h>
 
+#include "contrast.h"
 #include "restorecheck.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QMetaEnum>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +95,8 @@ private Q_SLOTS:
     void restoreAssignsInFixedOrderEndingWithDrawState();
     void everySetterNotifiesUnderItsName_data();
     void everySetterNotifiesUnderItsName();
+    void textStandsOutOnEveryFaceUnderADarkPalette_data();
+    void textStandsOutOnEveryFaceUnderADarkPalette();
 };
 
 void TestCTile::newTileShowsZeroOnWhiteFace()
@@ -711,6 +717,40 @@ void TestCTile::aBackColorOutsideThePaletteIsNotSaved()
     QCOMPARE(reloaded.DrawState(), tile_back);
     QCOMPARE(reloaded.findChild<QWidget*>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
              QColor(128, 0, 0));
+}
+
+void TestCTile::textStandsOutOnEveryFaceUnderADarkPalette_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("label");
+    for (const color_t face : {BrightWhite, LightYellow, Gray, Blue, Black}) {
+        const QByteArray name = QMetaEnum::fromType<color_t>().valueToKey(face);
+        QTest::addRow("%s equation", name.constData()) << int(face) << int(tile_math_symbol)
+                                          << QStringLiteral("lblMathSymbol");
+        QTest::addRow("%s operator", name.constData()) << int(face) << int(tile_math_symbol)
+                                          << QStringLiteral("lblMathOperator");
+        QTest::addRow("%s symbol", name.constData()) << int(face) << int(tile_symbol)
+                                        << QStringLiteral("lblSymbol");
+    }
+}
+
+void TestCTile::textStandsOutOnEveryFaceUnderADarkPalette()
+{
+    QFETCH(int, face);
+    QFETCH(int, state);
+    QFETCH(QString, label);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(contrast::darkPalette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    Host host;
+    host.tile->setFrontColor(face);
+    host.tile->setOp1(18);
+    host.tile->setOp2(9);
+    host.tile->setSymbol(QStringLiteral("8"));
+    host.tile->setDrawState(state);
+    const double measured = contrast::labelContrast(host.label(label.toLatin1().constData()));
+    QVERIFY2(measured >= contrast::Readable, qPrintable(QString::number(measured)));
 }
 
 QTEST_MAIN(TestCTile)

@@ -5,9 +5,12 @@
 #include <pipwick/twips.h>
 
 #include "../timeralarm/timetext.h"
+#include "contrast.h"
 #include "restorecheck.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +104,8 @@ private Q_SLOTS:
     void tickAtTheLargestCountFailsAndChangesNothing();
     void backColourPaintsThePaletteColour_data();
     void backColourPaintsThePaletteColour();
+    void timeStandsOutOnItsBackColourUnderADarkPalette_data();
+    void timeStandsOutOnItsBackColourUnderADarkPalette();
     void backColourOutsidePaletteFailsBeforeStoring_data();
     void backColourOutsidePaletteFailsBeforeStoring();
     void labelFillsControlWithFontFromHeight_data();
@@ -848,6 +853,30 @@ void TestTimerAlarm::aTickWithNoTimeElapsedShowsNothingNew()
     }
     QCOMPARE(texts, shown);
     QCOMPARE(alarm.ElapsedTime().toInt(), 1);
+}
+
+void TestTimerAlarm::timeStandsOutOnItsBackColourUnderADarkPalette_data()
+{
+    QTest::addColumn<int>("back");
+    QTest::newRow("bright white (new control)") << int(BrightWhite);
+    QTest::newRow("light yellow") << int(LightYellow);
+    QTest::newRow("blue") << int(Blue);
+    QTest::newRow("black") << int(Black);
+}
+
+void TestTimerAlarm::timeStandsOutOnItsBackColourUnderADarkPalette()
+{
+    QFETCH(int, back);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(contrast::darkPalette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    TimerAlarm alarm;
+    alarm.setTimerBackColor(back);
+    alarm.show();
+    const auto* label = alarm.findChild<QLabel*>(QStringLiteral("lblTime"));
+    QVERIFY(label);
+    const double measured = contrast::labelContrast(label);
+    QVERIFY2(measured >= contrast::Readable, qPrintable(QString::number(measured)));
 }
 
 QTEST_MAIN(TestTimerAlarm)

@@ -3,9 +3,12 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include "../frame/contrast.h"
 #include "../frame/logging.h"
+#include "tileaccessible.h"
 #include "tilelayout.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -133,6 +136,25 @@ QVariant fromText(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+// An equation as it is read out. Each operator has a sentence of its own, so a
+// translation can put the words in its own order.
+QString equationInWords(const QString& first, const QString& op, const QString& second)
+{
+    const QString glyph = op.trimmed();
+    if (glyph == QLatin1String("+"))
+        return CTile::tr("%1 plus %2").arg(first, second);
+    if (glyph == QLatin1String("-") || glyph == QStringLiteral("\u2212"))
+        return CTile::tr("%1 minus %2").arg(first, second);
+    if (glyph == QStringLiteral("\u00D7") || glyph == QLatin1String("*"))
+        return CTile::tr("%1 times %2").arg(first, second);
+    if (glyph == QStringLiteral("\u00F7") || glyph == QLatin1String("/"))
+        return CTile::tr("%1 divided by %2").arg(first, second);
+    return CTile::tr("%1 %2 %3", "an equation whose operator has no words: "
+                                 "first operand, operator as written, second operand")
+        .arg(first, glyph, second)
+        .simplified();
+}
+
 } // namespace
 
 class CTile::Private
@@ -162,11 +184,33 @@ public:
     QLabel* mathOperator = nullptr;
     QLabel* symbolLabel = nullptr;
 
+    // The equation as the last DrawEquation drew it.
+    QString shownOp1;
+    QString shownOp2;
+    QString shownOperator;
+    // What assistive technology was last told the tile shows.
+    QString spoken;
+
     void fillFace(const QColor& colour)
     {
         QPalette p = face->palette();
         p.setColor(QPalette::Window, colour);
+        // The labels on the face inherit this: the desktop's text colour may be
+        // the face's own (white on white under a dark palette).
+        p.setColor(QPalette::WindowText, readableTextColor(colour));
         face->setPalette(p);
+    }
+
+    void noteSpokenText()
+    {
+        QString now = q->spokenText();
+        if (now == spoken)
+            return;
+        spoken = std::move(now);
+        if (QAccessible::isActive() && q->accessibleName().isEmpty()) {
+            QAccessibleEvent event(q, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 
     void setOpaque(bool opaque)
@@ -221,6 +265,7 @@ public:
             setOpaque(false);
             break;
         }
+        noteSpokenText();
     }
 
     bool showsFront() const { return drawState == tile_symbol || drawState == tile_math_symbol; }
@@ -229,6 +274,7 @@ public:
 CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(this))
 {
     registerFontSubstitutes();
+    tile::registerAccessibleInterface();
 
     d->face = new Face(this);
     d->face->setObjectName(QStringLiteral("Picture1"));
@@ -289,6 +335,7 @@ void CTile::setSymbol(const QVariant& value)
 {
     d->symbol = value;
     d->symbolLabel->setText(variantText(value));
+    d->noteSpokenText();
     PropertyChanged(QStringLiteral("Symbol"), &CTile::SymbolChanged);
 }
 
@@ -303,6 +350,7 @@ void CTile::setID(const QVariant& value)
     // The ID lands in the symbol's label; state 2 shows it until the next
     // Symbol or DrawState assignment puts the symbol back.
     d->symbolLabel->setText(variantText(value));
+    d->noteSpokenText();
     PropertyChanged(QStringLiteral("ID"), &CTile::IDChanged);
 }
 
@@ -372,8 +420,25 @@ void CTile::DrawEquation()
 {
     d->mathSymbol->show();
     d->mathOperator->show();
-    d->mathSymbol->setText(variantText(d->op1) + QStringLiteral("\r\n") + variantText(d->op2));
-    d->mathOperator->setText(variantText(d->op));
+    d->shownOp1 = variantText(d->op1);
+    d->shownOp2 = variantText(d->op2);
+    d->shownOperator = variantText(d->op);
+    d->mathSymbol->setText(d->shownOp1 + QStringLiteral("\r\n") + d->shownOp2);
+    d->mathOperator->setText(d->shownOperator);
+    d->noteSpokenText();
+}
+
+QString CTile::spokenText() const
+{
+    // What is on screen, whatever the state says: DrawEquation lays the
+    // equation over any face.
+    if (!d->face->isVisibleTo(this))
+        return QString();
+    if (d->mathSymbol->isVisibleTo(this))
+        return equationInWords(d->shownOp1, d->shownOperator, d->shownOp2);
+    if (d->symbolLabel->isVisibleTo(this))
+        return d->symbolLabel->text();
+    return QString();
 }
 
 QVariant CTile::MathAnswer() const

@@ -2,4 +2,6 @@ list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/ctile.h)
 target_sources(pipwick PRIVATE
   tile/ctile.cpp
   tile/tilelayout.h
-  tile/tilelayout.cpp)
+  tile/tilelayout.cpp
+  tile/tileaccessible.h
+  tile/tileaccessible.cpp)

@@ -2,6 +2,7 @@
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
+#include "../frame/contrast.h"
 #include "../frame/logging.h"
 #include "timetext.h"
 
@@ -54,6 +55,9 @@ public:
     {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, colour);
+        // The time and its border on this background, whatever the desktop's
+        // text colour.
+        p.setColor(QPalette::WindowText, readableTextColor(colour));
         label->setPalette(p);
         label->setProperty("BackColor", colorValue(colour) | PaletteRelative);
     }

@@ -32,6 +32,17 @@ namespace pipwick {
 /// then draws its current state again, so a form shows what its properties
 /// say whatever order they are applied in. The C++ setters keep their own
 /// rules: assigning Op1 changes nothing on screen until DrawEquation().
+///
+/// The tile's texts are drawn in black or white, whichever stands out more
+/// against the face's palette colour, so a dark desktop palette leaves them
+/// readable.
+///
+/// For assistive technology (screen readers) the tile is one piece of static
+/// text whose accessible name reads what it shows, in words: spokenText().
+/// A host that tells more, for instance which tile a player must answer
+/// next, sets it as the tile's accessible description
+/// (QWidget::setAccessibleDescription()); an accessible name the host sets
+/// replaces the tile's own words.
 class PIPWICK_EXPORT CTile : public Control
 {
     Q_OBJECT
@@ -125,6 +136,16 @@ public:
     /// Shows the flash frame for 10 ms, letting pending window events run
     /// before and after.
     Q_INVOKABLE void FlashTile();
+
+    /// What the tile shows, in words, as a screen reader reads it: the
+    /// equation drawn by the last DrawEquation() while it shows one ("5 plus
+    /// 6", "12 minus 4", "3 times 7", "20 divided by 5"; an operator without
+    /// words of its own is read as it is written), else the symbol label's
+    /// text in the tile_symbol state, else empty text (the back face, a
+    /// hidden tile). It is the tile's accessible name unless the host sets
+    /// one; a change of it is reported to assistive technology as a change
+    /// of that name.
+    QString spokenText() const;
 
     /// The tile's own foreground colour, a full colour value (see palette.h).
     /// It is saved and restored, though nothing the tile draws uses it.

@@ -57,7 +57,8 @@ public:
     /// The seconds counted since the last StopTimer(), as a 32-bit integer.
     QVariant ElapsedTime() const;
 
-    /// The palette index of the display's background.
+    /// The palette index of the display's background. The time is drawn on it
+    /// in black or white, whichever stands out more.
     color_t TimerBackColor() const;
     /// Throws std::invalid_argument outside 0..15, before anything is stored.
     void setTimerBackColor(color_t value);

@@ -83,11 +83,12 @@ Translations::Translations(const QLocale& locale)
     }
     if (m_language.isEmpty())
         return;
-    // The component and Qt speak the game's language, or the nearest broader
-    // one, never a language of their own choosing.
+    // The controls, the component and Qt speak the game's language, or the
+    // nearest broader one, never a language of their own choosing.
     const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const auto& [catalogue, folder] :
-         {std::pair{QStringLiteral("halloffame_"), kOwnCatalogues},
+         {std::pair{QStringLiteral("pipwick_"), kOwnCatalogues},
+          std::pair{QStringLiteral("halloffame_"), kOwnCatalogues},
           std::pair{QStringLiteral("qtbase_"), qtCatalogues}}) {
         for (const QString& name : broadening(m_language)) {
             if (install(catalogue + name, folder))

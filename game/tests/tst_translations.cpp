@@ -21,6 +21,7 @@
 
 #include <halloffame/hof.h>
 #include <pipwick/control.h>
+#include <pipwick/ctile.h>
 
 #include <QAction>
 #include <QApplication>
@@ -368,6 +369,15 @@ void TestTranslations::playWindowSpeaksGerman()
     globals().NumPlayers = 2;
     window.ResetGame();
     QCOMPARE(window.lblPlayer2->text(), QStringLiteral("Spieler 2"));
+    // What a screen reader says: the game's own words and the tiles' (the
+    // library's catalogue).
+    QCOMPARE(window.txtPlayer2->accessibleName(), QStringLiteral("Antwort von Spieler 2"));
+    pipwick::CTile* tile = window.eq_left[0];
+    tile->setOperator(QString(QChar(0x00D7)));
+    tile->setOp1(3);
+    tile->setOp2(7);
+    tile->DrawEquation();
+    QCOMPARE(tile->spokenText(), QStringLiteral("3 mal 7"));
 
     QString message;
     NextModal wrongPassword([&](QWidget* box) {

@@ -205,6 +205,46 @@
         <source>Sorry, that&apos;s not the right password.</source>
         <translation>Leider ist das nicht das richtige Passwort.</translation>
     </message>
+    <message>
+        <source>Playing field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Ziffernblock %1</translation>
+    </message>
+    <message>
+        <source>Keypad Clear</source>
+        <translation>Ziffernblock Löschen</translation>
+    </message>
+    <message>
+        <source>Player %1 answer</source>
+        <translation>Antwort von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Player %1 score %2</source>
+        <translation>Spieler %1, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>The ball is heading for this tile.</source>
+        <translation>Der Ball fliegt auf diese Karte zu.</translation>
+    </message>
+    <message>
+        <source>What is %1?</source>
+        <translation>Wie viel ist %1?</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::NumberOfPlayersDialog</name>

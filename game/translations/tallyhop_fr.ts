@@ -205,6 +205,46 @@
         <source>Sorry, that&apos;s not the right password.</source>
         <translation>Désolé, ce n’est pas le bon mot de passe.</translation>
     </message>
+    <message>
+        <source>Playing field</source>
+        <translation>Terrain de jeu</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Balle</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Pavé numérique %1</translation>
+    </message>
+    <message>
+        <source>Keypad Clear</source>
+        <translation>Pavé numérique Effacer</translation>
+    </message>
+    <message>
+        <source>Player %1 answer</source>
+        <translation>Réponse du joueur %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Player %1 score %2</source>
+        <translation>Joueur %1, score&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The ball is heading for this tile.</source>
+        <translation>La balle se dirige vers cette carte.</translation>
+    </message>
+    <message>
+        <source>What is %1?</source>
+        <translation>Combien font %1&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::NumberOfPlayersDialog</name>

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Tallyhop developers
 #
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: LGPL-2.1-or-later
 
 # Fails while the committed .ts files of a target lag behind its sources: runs
 # lupdate on copies of them and looks for what it had to add, could not find a

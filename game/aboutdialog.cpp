@@ -2,6 +2,7 @@
 #include <game/aboutdialog.h>
 
 #include <game/buildconfig.h>
+#include <game/pictures.h>
 
 #include <pipwick/twips.h>
 
@@ -25,10 +26,7 @@ QString creditsLine()
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"), {16, 32, 48, 64, 128, 256});
 }
 
 QFont dialogFont()

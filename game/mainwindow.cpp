@@ -4,6 +4,7 @@
 #include <game/dealing.h>
 #include <game/globals.h>
 #include <game/logging.h>
+#include <game/pictures.h>
 #include <game/rally.h>
 #include <game/sound.h>
 #include <game/splashwindow.h>
@@ -202,7 +203,7 @@ void MainWindow::buildControls()
         auto* img = new QLabel(ball->surface());
         img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
         img->setScaledContents(true);
-        img->setPixmap(QPixmap(pictures[static_cast<qsizetype>(i)]));
+        img->setPixmap(QPixmap::fromImage(readPicture(pictures[static_cast<qsizetype>(i)])));
         place(img, {0, 0, 240, 240});
         img->setVisible(i == 0);
         imgBall[i] = img;

@@ -439,9 +439,17 @@ void MainWindow::Form_Load()
     ComputeTileCentres();
     g.NumPlayers = 1;
     fitToScreen();
+    // Without the splash, the window's first frame would be drawn in the first
+    // yield of the deal, half dealt, and drawn whole again when the deal is done:
+    // it waits for the dealt game. The yields still let every event through.
+    const bool holdFirstFrame = splashSkipped();
+    if (holdFirstFrame)
+        setUpdatesEnabled(false);
     show();
     runSplash();
     ResetGame();
+    if (holdFirstFrame)
+        setUpdatesEnabled(true);
 }
 
 void MainWindow::runSplash()

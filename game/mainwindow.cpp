@@ -3,6 +3,7 @@
 #include <game/answer.h>
 #include <game/dealing.h>
 #include <game/globals.h>
+#include <game/linefit.h>
 #include <game/logging.h>
 #include <game/pictures.h>
 #include <game/rally.h>
@@ -503,18 +504,12 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
     // still fits.
     const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
     if (typeScale > 0) {
+        LineFit fit;
         for (const DesignFont& d : m_fonts) {
             QFont font = d.font;
             font.setPointSizeF(d.font.pointSizeF() * typeScale);
-            if (const auto room = lineRoom(d.widget)) {
-                // Glyph heights round to whole pixels, so the proportional guess
-                // may be a little over; step down until the line fits.
-                double line = QFontMetricsF(font).height();
-                if (line > *room)
-                    font.setPointSizeF(font.pointSizeF() * *room / line);
-                while ((line = QFontMetricsF(font).height()) > *room && font.pointSizeF() > 1.0)
-                    font.setPointSizeF(font.pointSizeF() - 0.25);
-            }
+            if (const auto room = lineRoom(d.widget))
+                font.setPointSizeF(fit.pointSize(font, *room));
             d.widget->setFont(font);
         }
     }

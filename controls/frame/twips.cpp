@@ -21,10 +21,39 @@ public:
 
 TwipGeometry* findStore(const QWidget* widget)
 {
-    for (QObject* child : widget->children())
+    // Runs on every move of the ball: the widget test is a flag, where a
+    // dynamic_cast walks the class hierarchy of each child widget.
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            continue;
         if (auto* store = dynamic_cast<TwipGeometry*>(child))
             return store;
+    }
     return nullptr;
+}
+
+TwipGeometry* storeOf(QWidget* widget)
+{
+    TwipGeometry* store = findStore(widget);
+    return store ? store : new TwipGeometry(widget);
+}
+
+// The exact twips while the pixels are still theirs, else the pixels in twips.
+QRectF exactOrPixels(const TwipGeometry* store, const QWidget* widget)
+{
+    if (store && pixelRect(store->twips) == widget->geometry())
+        return store->twips;
+    const QRect px = widget->geometry();
+    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
+                  px.height() * TwipsPerPixel);
+}
+
+void apply(TwipGeometry* store, QWidget* widget, const QRectF& twips)
+{
+    store->twips = twips;
+    widget->setGeometry(pixelRect(twips));
+    if (auto* control = qobject_cast<Control*>(widget))
+        control->layoutIfResized();
 }
 
 int toPixel(double twips)
@@ -44,24 +73,12 @@ QRect pixelRect(const QRectF& twips)
 
 QRectF geometry(const QWidget* widget)
 {
-    if (const TwipGeometry* store = findStore(widget)) {
-        if (pixelRect(store->twips) == widget->geometry())
-            return store->twips;
-    }
-    const QRect px = widget->geometry();
-    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
-                  px.height() * TwipsPerPixel);
+    return exactOrPixels(findStore(widget), widget);
 }
 
 void setGeometry(QWidget* widget, const QRectF& twips)
 {
-    TwipGeometry* store = findStore(widget);
-    if (!store)
-        store = new TwipGeometry(widget);
-    store->twips = twips;
-    widget->setGeometry(pixelRect(twips));
-    if (auto* control = qobject_cast<Control*>(widget))
-        control->layoutIfResized();
+    apply(storeOf(widget), widget, twips);
 }
 
 void setLeft(QWidget* widget, double twips)
@@ -94,9 +111,10 @@ void setHeight(QWidget* widget, double twips)
 
 void move(QWidget* widget, double left, double top)
 {
-    QRectF g = geometry(widget);
+    TwipGeometry* store = storeOf(widget);
+    QRectF g = exactOrPixels(store, widget);
     g.moveTo(left, top);
-    setGeometry(widget, g);
+    apply(store, widget, g);
 }
 
 } // namespace pipwick

@@ -54,18 +54,20 @@ constexpr double kTallestLayout = (32767.0 - 3.0) / (4.5 * 972.0) * kDesignHeigh
 
 // A picture box with a sunken border whose children are placed relative to
 // the area inside the border, so twips inside the field start at its inner
-// top-left corner.
+// top-left corner. Without a border the box itself is that area: the ball
+// box moves every tick, and each widget in it is one more to move and paint.
 class PictureBox : public QFrame
 {
 public:
     PictureBox(QWidget* parent, int borderPixels) : QFrame(parent)
     {
-        if (borderPixels > 0) {
-            setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            setLineWidth(borderPixels);
-        } else {
+        if (borderPixels == 0) {
             setFrameStyle(QFrame::NoFrame);
+            m_surface = this;
+            return;
         }
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(borderPixels);
         m_surface = new QWidget(this);
         m_surface->setObjectName(QStringLiteral("surface"));
         m_surface->setGeometry(contentsRect());
@@ -77,7 +79,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QFrame::resizeEvent(event);
-        m_surface->setGeometry(contentsRect());
+        if (m_surface != this)
+            m_surface->setGeometry(contentsRect());
     }
 
 private:

@@ -747,7 +747,11 @@ void MainWindow::arrive()
     ComputeBallPath();
 
     const rally::Pace pace = rally::speedUp({tmrMove->interval(), g.SpeedUpCount});
-    tmrMove->setInterval(pace.intervalMs);
+    // A running timer given an interval starts its period over. At the fastest
+    // pace the interval stays as it is, and starting over would make the tick
+    // after every arrival late by all the arrival took, its flash included.
+    if (pace.intervalMs != tmrMove->interval())
+        tmrMove->setInterval(pace.intervalMs);
     g.SpeedUpCount = pace.speedUpCount;
 }
 

@@ -17,6 +17,9 @@ class TwipGeometry : public QObject
 public:
     explicit TwipGeometry(QWidget* owner) : QObject(owner) {}
     QRectF twips;
+    // The pixels given to the widget for them: while it still has these, the
+    // twips are its own.
+    QRect pixels;
 };
 
 TwipGeometry* findStore(const QWidget* widget)
@@ -41,24 +44,25 @@ TwipGeometry* storeOf(QWidget* widget)
 // The exact twips while the pixels are still theirs, else the pixels in twips.
 QRectF exactOrPixels(const TwipGeometry* store, const QWidget* widget)
 {
-    if (store && pixelRect(store->twips) == widget->geometry())
+    if (store && store->pixels == widget->geometry())
         return store->twips;
     const QRect px = widget->geometry();
     return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
                   px.height() * TwipsPerPixel);
 }
 
-void apply(TwipGeometry* store, QWidget* widget, const QRectF& twips)
-{
-    store->twips = twips;
-    widget->setGeometry(pixelRect(twips));
-    if (auto* control = qobject_cast<Control*>(widget))
-        control->layoutIfResized();
-}
-
 int toPixel(double twips)
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+void apply(TwipGeometry* store, QWidget* widget, const QRectF& twips, const QRect& pixels)
+{
+    store->twips = twips;
+    store->pixels = pixels;
+    widget->setGeometry(pixels);
+    if (auto* control = qobject_cast<Control*>(widget))
+        control->layoutIfResized();
 }
 } // namespace
 
@@ -78,7 +82,7 @@ QRectF geometry(const QWidget* widget)
 
 void setGeometry(QWidget* widget, const QRectF& twips)
 {
-    apply(storeOf(widget), widget, twips);
+    apply(storeOf(widget), widget, twips, pixelRect(twips));
 }
 
 void setLeft(QWidget* widget, double twips)
@@ -114,7 +118,12 @@ void move(QWidget* widget, double left, double top)
     TwipGeometry* store = storeOf(widget);
     QRectF g = exactOrPixels(store, widget);
     g.moveTo(left, top);
-    apply(store, widget, g);
+    // Only the corner is rounded: with both edges rounded, a widget moved step
+    // by step would be a pixel wider or higher at some places than at others,
+    // and every such step would resize and redraw it as well as move it.
+    QRect pixels = widget->geometry();
+    pixels.moveTo(toPixel(left), toPixel(top));
+    apply(store, widget, g, pixels);
 }
 
 } // namespace pipwick

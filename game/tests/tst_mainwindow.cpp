@@ -1,5 +1,6 @@
 // The play window: its controls at their design places, start-up, the new
 // game, the scaling to the screen and the commands.
+#include <game/firstframe.h>
 #include <game/globals.h>
 #include <game/linefit.h>
 #include <game/mainwindow.h>
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void typeFollowsTheSmallerStretch();
     void typeOfAFixedHeightIsTheLargestQuarterPointThatFits_data();
     void typeOfAFixedHeightIsTheLargestQuarterPointThatFits();
+    void workAfterTheFirstFrameWaitsForAFrame();
     void screensWiderThanSixteenBitsKeepTheirProportions();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly();
@@ -509,6 +512,47 @@ void TestMainWindow::typeOfAFixedHeightIsTheLargestQuarterPointThatFits()
     QCOMPARE(fit.pointSize(font, room), expected);
     QCOMPARE(fit.pointSize(font, room), expected);
     QVERIFY(line(expected) <= room || expected <= 1.0);
+}
+
+namespace {
+
+struct CountingPaints : QWidget
+{
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Runs the event loop as the program does, letting it wait for events.
+void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+void TestMainWindow::workAfterTheFirstFrameWaitsForAFrame()
+{
+    CountingPaints window;
+    window.resize(200, 100);
+    int runs = 0;
+    int paintsBefore = -1;
+    tallyhop::afterFirstFrame(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+    // Idle with nothing drawn: the work waits.
+    runEventLoopFor(100);
+    QCOMPARE(runs, 0);
+    window.show();
+    // Well before the few seconds it would wait for a frame that never comes.
+    runEventLoopFor(300);
+    QCOMPARE(runs, 1);
+    QVERIFY(paintsBefore >= 1);
+    window.update();
+    runEventLoopFor(100);
+    QCOMPARE(runs, 1);
 }
 
 void TestMainWindow::screensWiderThanSixteenBitsKeepTheirProportions()

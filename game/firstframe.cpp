@@ -4,7 +4,6 @@
 
 #include <game/firstframe.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -15,6 +14,11 @@ namespace tallyhop {
 namespace {
 
 constexpr int kLongestWaitMs = 3000;
+// After the frame, the events that follow it (a window manager framing the
+// window, the toolkit's own updates) have run long before the player can act.
+// The event loop's "about to block" signal is no sign of that: it comes before
+// every turn that may wait, with events still queued.
+constexpr int kSettleMs = 100;
 
 class FirstFrameWatch final : public QObject
 {
@@ -35,10 +39,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == m_window) {
             qApp->removeEventFilter(this);
-            // The event loop is about to sleep: the frame is flushed and
-            // nothing the player could see is waiting.
-            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                    this, &FirstFrameWatch::run, Qt::SingleShotConnection);
+            QTimer::singleShot(kSettleMs, this, &FirstFrameWatch::run);
         }
         return false;
     }

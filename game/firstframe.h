@@ -11,9 +11,9 @@ class QWidget;
 
 namespace tallyhop {
 
-// Runs work once window has drawn a frame (counted from this call) and the
-// program next has nothing to do but wait for events, so the way to a window
-// on the screen does not wait for it. A window that draws nothing (one started
+// Runs work a moment (a tenth of a second) after window has drawn a frame,
+// counted from this call, so neither the way to that frame nor what follows it
+// on the screen waits for the work. A window that draws nothing (one started
 // minimized) gets it after a few seconds all the same. Runs at most once, and
 // not at all once window is gone.
 void afterFirstFrame(QWidget* window, std::function<void()> work);

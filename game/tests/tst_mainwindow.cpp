@@ -542,12 +542,13 @@ void TestMainWindow::workAfterTheFirstFrameWaitsForAFrame()
         ++runs;
         paintsBefore = window.paints;
     });
-    // Idle with nothing drawn: the work waits.
-    runEventLoopFor(100);
+    // Idle with nothing drawn, longer than the moment after a frame: the work
+    // waits.
+    runEventLoopFor(250);
     QCOMPARE(runs, 0);
     window.show();
     // Well before the few seconds it would wait for a frame that never comes.
-    runEventLoopFor(300);
+    runEventLoopFor(400);
     QCOMPARE(runs, 1);
     QVERIFY(paintsBefore >= 1);
     window.update();

@@ -135,7 +135,8 @@ BaselineWindow::BaselineWindow(QSize screen)
     m_field->setGeometry(field->contentsRect());
 
     // The ball is one label moving over the field; the hidden widgets beside
-    // it stand for the play window's picture stores, so the counts agree.
+    // it stand for the play window's picture stores and its ball box, so the
+    // counts agree.
     m_ball = new QLabel(m_field);
     m_ball->setObjectName(QStringLiteral("ball"));
     m_ball->setScaledContents(true);
@@ -145,8 +146,7 @@ BaselineWindow::BaselineWindow(QSize screen)
     m_ball->hide();
     for (int i = 0; i < 3; ++i)
         (new QLabel(m_field))->hide();
-    for (int i = 0; i < 2; ++i)
-        (new QWidget(m_field))->hide();
+    (new QWidget(m_field))->hide();
 
     for (int i = 0; i < 5; ++i) {
         const double top = 960.0 + 960.0 * i;

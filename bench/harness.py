@@ -15,8 +15,11 @@ under the offscreen platform and, where xvfb-run exists, a real X server with
 a window manager, at each screen size. In-process figures come from Google
 Benchmark, as the median of its repetitions.
 
-Lines: "bench: NAME@DISPLAY/SIZE VALUE BASELINE RATIO" ("-" where there is
-no baseline or no ratio).
+Lines, grouped by where they were measured, each group after a line
+  bench-config: display=DISPLAY size=WxH scope=whole-process
+(the in-process group: "bench-config: display=offscreen scope=in-process"):
+  bench: NAME VALUE BASELINE RATIO
+with "-" where there is no baseline or no ratio; then the tables.
 """
 
 import argparse
@@ -305,15 +308,24 @@ def target_text(kind, target):
             "zero": "0 (no wake-ups)"}.get(kind, "")
 
 
+def figure_line(name, value, baseline):
+    """One machine-readable figure: exactly four fields after "bench:"."""
+    return f"bench: {name} {fmt(value)} {fmt(baseline)} {fmt(ratio(value, baseline))}"
+
+
 def report(blocks, inproc, runs):
-    # Machine-readable lines first.
+    # Machine-readable lines first, one group per display and size; a figure's
+    # name is the same in every group, so a script reads NAME as it stands and
+    # takes the place from the group's line.
     for (display, size), figures in blocks:
-        where = f"{display}/{size[0]}x{size[1]}"
+        print(f"bench-config: display={display} size={size[0]}x{size[1]} scope=whole-process")
         for name, _, _, _ in FIGURES:
-            g, b = figures["game"][name]["median"], figures["baseline"][name]["median"]
-            print(f"bench: {name}@{where} {fmt(g)} {fmt(b)} {fmt(ratio(g, b))}")
-    for name, _, value, baseline in inproc:
-        print(f"bench: {name} {fmt(value)} {fmt(baseline)} {fmt(ratio(value, baseline))}")
+            print(figure_line(name, figures["game"][name]["median"],
+                              figures["baseline"][name]["median"]))
+    if inproc:
+        print("bench-config: display=offscreen scope=in-process")
+        for name, _, value, baseline in inproc:
+            print(figure_line(name, value, baseline))
 
     def spread(f):
         return f"{fmt(f['min'])}..{fmt(f['max'])}"

@@ -4,11 +4,14 @@
 // the measuring, the same way as for the baseline.
 #include "playmeter.h"
 
+#include <game/aboutdialog.h>
+#include <game/commandline.h>
+#include <game/firstframe.h>
 #include <game/mainwindow.h>
+#include <game/sound.h>
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -16,19 +19,16 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // What the program's main() sets up before its window, so the window
+    // What the program's main() sets up around its window, so the window
     // paints with the same fonts and carries the same icon.
-    QApplication::setApplicationName(QStringLiteral("tallyhop"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyhop"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    tallyhop::setApplicationIdentity();
+    QApplication::setWindowIcon(tallyhop::programIcon());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     const bench::PlayPlan plan = bench::planFromEnvironment();
     tallyhop::MainWindow window;
     window.Form_Load();
+    tallyhop::afterFirstFrame(&window, [] { tallyhop::SoundPlayer::instance().preload(); });
 
     // Runs after the game's own tick handler: on the first step of each
     // crossing the receiving box gets the right answer, as a quick player

@@ -2,6 +2,7 @@
 #include <game/aboutdialog.h>
 
 #include <game/buildconfig.h>
+#include <game/pictures.h>
 
 #include <pipwick/twips.h>
 
@@ -29,11 +30,10 @@ QString creditsLine()
 
 QIcon programIcon()
 {
-    // The program's own: drawn at any size from the SVG, with the pictures of
-    // the usual sizes for crisp pixels where one fits exactly.
-    QIcon own(QStringLiteral(":/icons/tallyhop.svg"));
-    for (int size : {16, 32, 48, 64, 128, 256})
-        own.addFile(QStringLiteral(":/icons/tallyhop-%1.png").arg(size), QSize(size, size));
+    // The program's own: the pictures of the usual sizes, read only when a
+    // size is asked for, and the scalable one beyond them.
+    const QIcon own = pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"),
+                                  {16, 32, 48, 64, 128, 256}, QStringLiteral(":/icons/tallyhop.svg"));
     // An installed game finds its icon in the desktop's theme, which a theme
     // of the user's may draw in its own style.
     return QIcon::fromTheme(QStringLiteral("tallyhop"), own);

@@ -1,5 +1,6 @@
 #include <game/aboutdialog.h>
 #include <game/commandline.h>
+#include <game/firstframe.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
@@ -26,12 +27,11 @@ int main(int argc, char* argv[])
 
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    // Opening the audio device can take a moment; do it once the event loop
-    // runs (the splash has one), long before the first answer needs a sound.
-    QTimer::singleShot(0, &app, [] { tallyhop::SoundPlayer::instance().preload(); });
-
     tallyhop::MainWindow window;
     window.Form_Load();
+    // Opening the audio device brings its libraries and takes a moment: done once
+    // the dealt game is on the screen, long before the first answer needs a sound.
+    tallyhop::afterFirstFrame(&window, [] { tallyhop::SoundPlayer::instance().preload(); });
     // Start-up benchmarks measure the way to a dealt, waiting game and stop there.
     if (options.quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

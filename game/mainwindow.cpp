@@ -3,7 +3,9 @@
 #include <game/answer.h>
 #include <game/dealing.h>
 #include <game/globals.h>
+#include <game/linefit.h>
 #include <game/logging.h>
+#include <game/pictures.h>
 #include <game/rally.h>
 #include <game/sound.h>
 #include <game/splashwindow.h>
@@ -52,18 +54,20 @@ constexpr double kTallestLayout = (32767.0 - 3.0) / (4.5 * 972.0) * kDesignHeigh
 
 // A picture box with a sunken border whose children are placed relative to
 // the area inside the border, so twips inside the field start at its inner
-// top-left corner.
+// top-left corner. Without a border the box itself is that area: the ball
+// box moves every tick, and each widget in it is one more to move and paint.
 class PictureBox : public QFrame
 {
 public:
     PictureBox(QWidget* parent, int borderPixels) : QFrame(parent)
     {
-        if (borderPixels > 0) {
-            setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            setLineWidth(borderPixels);
-        } else {
+        if (borderPixels == 0) {
             setFrameStyle(QFrame::NoFrame);
+            m_surface = this;
+            return;
         }
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(borderPixels);
         m_surface = new QWidget(this);
         m_surface->setObjectName(QStringLiteral("surface"));
         m_surface->setGeometry(contentsRect());
@@ -75,7 +79,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QFrame::resizeEvent(event);
-        m_surface->setGeometry(contentsRect());
+        if (m_surface != this)
+            m_surface->setGeometry(contentsRect());
     }
 
 private:
@@ -210,7 +215,7 @@ void MainWindow::buildControls()
         auto* img = new QLabel(ball->surface());
         img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
         img->setScaledContents(true);
-        img->setPixmap(QPixmap(pictures[static_cast<qsizetype>(i)]));
+        img->setPixmap(QPixmap::fromImage(readPicture(pictures[static_cast<qsizetype>(i)])));
         place(img, {0, 0, 240, 240});
         img->setVisible(i == 0);
         imgBall[i] = img;
@@ -439,9 +444,17 @@ void MainWindow::Form_Load()
     ComputeTileCentres();
     g.NumPlayers = 1;
     fitToScreen();
+    // Without the splash, the window's first frame would be drawn in the first
+    // yield of the deal, half dealt, and drawn whole again when the deal is done:
+    // it waits for the dealt game. The yields still let every event through.
+    const bool holdFirstFrame = splashSkipped();
+    if (holdFirstFrame)
+        setUpdatesEnabled(false);
     show();
     runSplash();
     ResetGame();
+    if (holdFirstFrame)
+        setUpdatesEnabled(true);
 }
 
 void MainWindow::runSplash()
@@ -554,18 +567,12 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
     // still fits.
     const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
     if (typeScale > 0) {
+        LineFit fit;
         for (const DesignFont& d : m_fonts) {
             QFont font = d.font;
             font.setPointSizeF(d.font.pointSizeF() * typeScale);
-            if (const auto room = lineRoom(d.widget)) {
-                // Glyph heights round to whole pixels, so the proportional guess
-                // may be a little over; step down until the line fits.
-                double line = QFontMetricsF(font).height();
-                if (line > *room)
-                    font.setPointSizeF(font.pointSizeF() * *room / line);
-                while ((line = QFontMetricsF(font).height()) > *room && font.pointSizeF() > 1.0)
-                    font.setPointSizeF(font.pointSizeF() - 0.25);
-            }
+            if (const auto room = lineRoom(d.widget))
+                font.setPointSizeF(fit.pointSize(font, *room));
             d.widget->setFont(font);
         }
     }
@@ -809,7 +816,11 @@ void MainWindow::arrive()
     ComputeBallPath();
 
     const rally::Pace pace = rally::speedUp({tmrMove->interval(), g.SpeedUpCount});
-    tmrMove->setInterval(pace.intervalMs);
+    // A running timer given an interval starts its period over. At the fastest
+    // pace the interval stays as it is, and starting over would make the tick
+    // after every arrival late by all the arrival took, its flash included.
+    if (pace.intervalMs != tmrMove->interval())
+        tmrMove->setInterval(pace.intervalMs);
     g.SpeedUpCount = pace.speedUpCount;
 }
 

@@ -6,10 +6,31 @@ set(TALLYHOP_MEDIA_DIR "${CMAKE_CURRENT_LIST_DIR}/resources")
 # Where the help page is installed, for the help window's default path.
 set(TALLYHOP_HELP_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/tallyhop/help")
 
-add_library(tallyhop_media STATIC sound.h sound.cpp)
-tallyhop_public_headers(tallyhop_media game sound.h)
-target_link_libraries(tallyhop_media PUBLIC Qt6::Core Qt6::Multimedia)
+add_library(tallyhop_media STATIC sound.h sound.cpp soundbackend.h pictures.h pictures.cpp)
+tallyhop_public_headers(tallyhop_media game sound.h pictures.h)
+target_link_libraries(tallyhop_media PUBLIC Qt6::Gui)
 tallyhop_strict(tallyhop_media)
+
+# The playing itself: a plugin of the program's own over QSoundEffect. Qt
+# Multimedia brings the sound server's client and a handful of codec libraries;
+# loaded by the sound layer when the first frame is up (or a sound is wanted),
+# they stay out of the start and out of muted runs. It sits beside the program
+# in the build tree and in a private folder when installed.
+add_library(tallyhop_sound MODULE soundeffects.cpp soundbackend.h)
+set_target_properties(tallyhop_sound PROPERTIES
+  OUTPUT_NAME tallyhop-sound
+  LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+target_link_libraries(tallyhop_sound PRIVATE Qt6::Core Qt6::Multimedia)
+tallyhop_strict(tallyhop_sound)
+set(TALLYHOP_SOUND_PLUGIN_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/tallyhop")
+file(RELATIVE_PATH _sound_relative "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LIBDIR}/tallyhop")
+target_compile_definitions(tallyhop_media PRIVATE
+  TALLYHOP_SOUND_PLUGIN_FILE="$<TARGET_FILE_NAME:tallyhop_sound>"
+  TALLYHOP_SOUND_PLUGIN_RELATIVE_DIR="${_sound_relative}")
+# Whatever plays sounds through the layer gets the plugin built with it.
+add_dependencies(tallyhop_media tallyhop_sound)
+install(TARGETS tallyhop_sound LIBRARY DESTINATION "${TALLYHOP_SOUND_PLUGIN_INSTALL_DIR}")
 
 # The resources, one plain list per folder; each folder is its own prefix
 # (":/sounds/right_answer_sound.wav"). qt_add_resources() on the target links them
@@ -32,6 +53,8 @@ tallyhop_media_folder(help ${TALLYHOP_HELP_PAGES})
 if(BUILD_TESTING)
   tallyhop_add_test(tst_sound SOURCES "${CMAKE_CURRENT_LIST_DIR}/tests/tst_sound.cpp"
                     LIBS tallyhop_media)
+  target_compile_definitions(tst_sound PRIVATE
+    TALLYHOP_SOUND_PLUGIN_BUILD_DIR="$<TARGET_FILE_DIR:tallyhop_sound>")
 endif()
 
 # For installs: the icon in every size (desktop.cmake adds the scalable one) and

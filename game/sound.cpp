@@ -1,17 +1,22 @@
-// Sounds over QSoundEffect: effects are made once and reused, and a missing audio
+// Sounds by name over a back end module that is loaded on first need: a start
+// and a muted run never load the audio libraries, and a missing module or audio
 // system stays silent.
 #include <game/sound.h>
 
-#include <QAudioDevice>
+#include "soundbackend.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPluginLoader>
 
 namespace tallyhop {
 
 namespace {
+
+// Quiet unless asked: a game without sound is normal.
+Q_LOGGING_CATEGORY(lcSound, "tallyhop.sound", QtWarningMsg)
 
 SoundPlayer* s_instance = nullptr;
 
@@ -21,29 +26,27 @@ void deleteInstance()
     s_instance = nullptr;
 }
 
-// The PulseAudio back end complains on stderr when there is no sound server, the
-// first time anything asks for an audio device. A game without sound is normal (a
-// school lab, a test run), so that one complaint is dropped; everything else goes on
-// to the handler that was installed before.
-QtMessageHandler s_previousHandler = nullptr;
-
-void dropNoServerWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+QStringList& folderSetting()
 {
-    if (text.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    if (s_previousHandler)
-        s_previousHandler(type, context, text);
-}
-
-QAudioDevice quietDefaultOutput()
-{
-    s_previousHandler = qInstallMessageHandler(dropNoServerWarning);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(s_previousHandler);
-    return device;
+    static QStringList folders;
+    return folders;
 }
 
 } // namespace
+
+QStringList SoundPlayer::backendFolders()
+{
+    if (!folderSetting().isEmpty())
+        return folderSetting();
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here, QDir::cleanPath(here + QLatin1Char('/') +
+                                  QLatin1String(TALLYHOP_SOUND_PLUGIN_RELATIVE_DIR))};
+}
+
+void SoundPlayer::setBackendFolders(const QStringList& folders)
+{
+    folderSetting() = folders;
+}
 
 SoundPlayer& SoundPlayer::instance()
 {
@@ -66,6 +69,29 @@ SoundPlayer::SoundPlayer(QObject* parent)
     }
 }
 
+SoundBackend* SoundPlayer::backend()
+{
+    if (m_backendLooked)
+        return m_backend;
+    m_backendLooked = true;
+    // Only a file of the expected name in one of the program's own folders is
+    // loaded, never one found through a search path.
+    for (const QString& folder : backendFolders()) {
+        const QString path = QDir(folder).filePath(QLatin1String(TALLYHOP_SOUND_PLUGIN_FILE));
+        if (!QFileInfo(path).isFile())
+            continue;
+        QPluginLoader loader(path);
+        m_backend = qobject_cast<SoundBackend*>(loader.instance());
+        if (m_backend)
+            return m_backend;
+        qCWarning(lcSound).noquote() << "the sound module" << path << "did not load:"
+                                     << loader.errorString();
+    }
+    if (!m_backend)
+        qCInfo(lcSound) << "no sound module found; the game plays silently";
+    return m_backend;
+}
+
 void SoundPlayer::preload()
 {
     if (!m_muted)
@@ -74,20 +100,13 @@ void SoundPlayer::preload()
 
 bool SoundPlayer::createEffects()
 {
-    if (!m_effects.isEmpty())
+    if (m_effectsMade)
         return true;
-    // Without an output an effect only warns, so make none; a device that turns up
-    // later is picked up by the next request.
-    const QAudioDevice device = quietDefaultOutput();
-    if (device.isNull())
-        return false;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-        auto* effect = new QSoundEffect(device, this);
-        effect->setObjectName(it.key());
-        effect->setSource(QUrl(QLatin1String("qrc") + it.value()));
-        m_effects.insert(it.key(), effect);
-    }
-    return true;
+    // Without an output no effect is made; a device that turns up later is
+    // picked up by the next request.
+    SoundBackend* player = backend();
+    m_effectsMade = player && player->createEffects(m_files, this);
+    return m_effectsMade;
 }
 
 bool SoundPlayer::play(const QString& name)
@@ -98,21 +117,15 @@ bool SoundPlayer::play(const QString& name)
     Q_EMIT played(key);
     if (m_muted || !createEffects())
         return true;
-    QSoundEffect* effect = m_effects.value(key);
-    if (m_current)
-        m_current->stop();
-    // stop() first so that asking for the sound that is playing starts it over.
-    effect->stop();
-    effect->play();
-    m_current = effect;
+    m_backend->play(key);
     return true;
 }
 
 void SoundPlayer::setMuted(bool muted)
 {
     m_muted = muted;
-    if (muted && m_current)
-        m_current->stop();
+    if (muted && m_backend)
+        m_backend->stop();
 }
 
 } // namespace tallyhop

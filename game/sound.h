@@ -3,12 +3,12 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-
-class QSoundEffect;
+#include <QStringList>
 
 namespace tallyhop {
+
+class SoundBackend;
 
 class SoundPlayer : public QObject
 {
@@ -19,9 +19,11 @@ public:
     // Starts muted when the environment variable TALLYHOP_MUTE is set to a non-zero number.
     static SoundPlayer& instance();
 
-    // Creates one effect per wave so the first sound starts without a load. Cheap and
-    // never waits: loading runs in the background. Creates nothing while muted or
-    // when there is no audio output.
+    // Loads the sound back end and creates one effect per wave, so the first sound
+    // starts without a load. Never waits for the waves: they load in the background.
+    // Loads and creates nothing while muted; creates nothing when there is no audio
+    // output. The back end brings Qt Multimedia and the sound server's libraries
+    // with it, so a start calls this once its first frame is on the screen.
     void preload();
 
     // Plays the wave whose name (without ".wav") matches name regardless of case and
@@ -35,6 +37,14 @@ public:
     void setMuted(bool muted);
     bool isMuted() const { return m_muted; }
 
+    // Whether the back end module has been found and loaded.
+    bool hasBackend() const { return m_backend != nullptr; }
+
+    // Where the back end module is looked for, in this order: beside the program,
+    // then the installed plugin folder relative to it. Tests point elsewhere.
+    static QStringList backendFolders();
+    static void setBackendFolders(const QStringList& folders);
+
 Q_SIGNALS:
     // Every request naming a known sound, with its lower-case name, before it plays.
     void played(const QString& name);
@@ -42,10 +52,12 @@ Q_SIGNALS:
 private:
     explicit SoundPlayer(QObject* parent = nullptr);
     bool createEffects();
+    SoundBackend* backend();
 
     QHash<QString, QString> m_files; // lower-case name -> resource path
-    QHash<QString, QSoundEffect*> m_effects;
-    QPointer<QSoundEffect> m_current;
+    SoundBackend* m_backend = nullptr;
+    bool m_backendLooked = false;
+    bool m_effectsMade = false;
     bool m_muted = false;
 };
 

@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,35 @@ void wipe(QByteArray& bytes)
 
 } // namespace
 
+QByteArray detail::pbkdf2Sha256(const QByteArray& secret, const QByteArray& salt, int iterations,
+                                int keySize)
+{
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, secret);
+    QByteArray key;
+    key.reserve(keySize);
+    for (quint32 block = 1; key.size() < keySize; ++block) {
+        char blockIndex[4];
+        qToBigEndian(block, blockIndex);
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(blockIndex, sizeof blockIndex);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            wipe(u);
+            u = hmac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = static_cast<char>(t[j] ^ u[j]);
+        }
+        key += t.left(keySize - key.size());
+        wipe(u);
+        wipe(t);
+    }
+    return key;
+}
+
 PasswordFile::PasswordFile(QString filePath) : m_path(std::move(filePath)) {}
 
 void PasswordFile::setIterations(int iterations)
@@ -78,8 +108,7 @@ QByteArray PasswordFile::deriveKey(const QString& password, const QByteArray& sa
     // The same password typed through different input methods may arrive
     // composed or decomposed; both must give the same key.
     QByteArray secret = password.normalized(QString::NormalizationForm_C).toUtf8();
-    QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, secret, salt,
-                                                        iterations, KeySize);
+    QByteArray key = detail::pbkdf2Sha256(secret, salt, iterations, KeySize);
     wipe(secret);
     return key;
 }

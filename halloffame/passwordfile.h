@@ -59,4 +59,12 @@ private:
     QString m_error;
 };
 
+namespace detail {
+// PBKDF2 (RFC 8018) over HMAC-SHA-256, built on Qt Core alone: the same bytes
+// as QPasswordDigestor::deriveKeyPbkdf2, without the network module, whose
+// Kerberos and proxy libraries every start would otherwise load.
+QByteArray pbkdf2Sha256(const QByteArray& secret, const QByteArray& salt, int iterations,
+                        int keySize);
+} // namespace detail
+
 } // namespace famery

@@ -17,19 +17,52 @@ class TwipGeometry : public QObject
 public:
     explicit TwipGeometry(QWidget* owner) : QObject(owner) {}
     QRectF twips;
+    // The pixels given to the widget for them: while it still has these, the
+    // twips are its own.
+    QRect pixels;
 };
 
 TwipGeometry* findStore(const QWidget* widget)
 {
-    for (QObject* child : widget->children())
+    // Runs on every move of the ball: the widget test is a flag, where a
+    // dynamic_cast walks the class hierarchy of each child widget.
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            continue;
         if (auto* store = dynamic_cast<TwipGeometry*>(child))
             return store;
+    }
     return nullptr;
+}
+
+TwipGeometry* storeOf(QWidget* widget)
+{
+    TwipGeometry* store = findStore(widget);
+    return store ? store : new TwipGeometry(widget);
+}
+
+// The exact twips while the pixels are still theirs, else the pixels in twips.
+QRectF exactOrPixels(const TwipGeometry* store, const QWidget* widget)
+{
+    if (store && store->pixels == widget->geometry())
+        return store->twips;
+    const QRect px = widget->geometry();
+    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
+                  px.height() * TwipsPerPixel);
 }
 
 int toPixel(double twips)
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+void apply(TwipGeometry* store, QWidget* widget, const QRectF& twips, const QRect& pixels)
+{
+    store->twips = twips;
+    store->pixels = pixels;
+    widget->setGeometry(pixels);
+    if (auto* control = qobject_cast<Control*>(widget))
+        control->layoutIfResized();
 }
 } // namespace
 
@@ -44,24 +77,12 @@ QRect pixelRect(const QRectF& twips)
 
 QRectF geometry(const QWidget* widget)
 {
-    if (const TwipGeometry* store = findStore(widget)) {
-        if (pixelRect(store->twips) == widget->geometry())
-            return store->twips;
-    }
-    const QRect px = widget->geometry();
-    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
-                  px.height() * TwipsPerPixel);
+    return exactOrPixels(findStore(widget), widget);
 }
 
 void setGeometry(QWidget* widget, const QRectF& twips)
 {
-    TwipGeometry* store = findStore(widget);
-    if (!store)
-        store = new TwipGeometry(widget);
-    store->twips = twips;
-    widget->setGeometry(pixelRect(twips));
-    if (auto* control = qobject_cast<Control*>(widget))
-        control->layoutIfResized();
+    apply(storeOf(widget), widget, twips, pixelRect(twips));
 }
 
 void setLeft(QWidget* widget, double twips)
@@ -94,9 +115,15 @@ void setHeight(QWidget* widget, double twips)
 
 void move(QWidget* widget, double left, double top)
 {
-    QRectF g = geometry(widget);
+    TwipGeometry* store = storeOf(widget);
+    QRectF g = exactOrPixels(store, widget);
     g.moveTo(left, top);
-    setGeometry(widget, g);
+    // Only the corner is rounded: with both edges rounded, a widget moved step
+    // by step would be a pixel wider or higher at some places than at others,
+    // and every such step would resize and redraw it as well as move it.
+    QRect pixels = widget->geometry();
+    pixels.moveTo(toPixel(left), toPixel(top));
+    apply(store, widget, g, pixels);
 }
 
 } // namespace pipwick

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void twoControlsShareOneSequence();
 
     void twipGeometryIsKeptExactly();
+    void aWidgetMovedStepByStepKeepsItsPixelSize();
     void pixelChangesBehindOurBackAreReadAsPixels();
     void hiddenControlIsLaidOutOnceForEachSizeChange();
     void shownControlIsLaidOutWhenResizedInPixels();
@@ -447,6 +448,24 @@ void TestFrame::twipGeometryIsKeptExactly()
     QCOMPARE(pipwick::geometry(child), QRectF(10.5, 20.25, 100.1, 612.7));
     pipwick::move(child, 0.3, 0.7);
     QCOMPARE(pipwick::geometry(child), QRectF(0.3, 0.7, 100.1, 612.7));
+}
+
+void TestFrame::aWidgetMovedStepByStepKeepsItsPixelSize()
+{
+    // The ball on an 800 x 600 screen: 315 x 318.75 twips, 21 x 21.25 pixels,
+    // moved along a crossing in steps that fall between pixels.
+    QWidget host;
+    auto* ball = new QWidget(&host);
+    const QSizeF twips(315, 318.75);
+    pipwick::setGeometry(ball, QRectF(QPointF(6000, 40), twips));
+    const QSize pixels = ball->size();
+    for (int step = 0; step < 150; ++step) {
+        const QPointF at(6000 - step * 39.7, 40 + step * 23.3);
+        pipwick::move(ball, at.x(), at.y());
+        QCOMPARE(ball->size(), pixels);
+        QCOMPARE(ball->pos(), QPoint(qRound(at.x() / 15), qRound(at.y() / 15)));
+        QCOMPARE(pipwick::geometry(ball), QRectF(at, twips));
+    }
 }
 
 void TestFrame::pixelChangesBehindOurBackAreReadAsPixels()

@@ -116,6 +116,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment)
     label->setAlignment(alignment);
     label->setWordWrap(false);
     label->setAutoFillBackground(false);
+    // Sized from the start: a label first shown unsized sizes itself to its
+    // text, a font lookup for a face and size the tile never draws in. The
+    // layout gives it its real place.
+    label->resize(0, 0);
     label->hide();
     return label;
 }

@@ -1,6 +1,8 @@
 // The play window: its controls at their design places, start-up, the new
 // game, the scaling to the screen and the commands.
+#include <game/firstframe.h>
 #include <game/globals.h>
+#include <game/linefit.h>
 #include <game/mainwindow.h>
 #include <pipwick/shape.h>
 #include <game/sound.h>
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +98,9 @@ private Q_SLOTS:
     void scaleLayoutAtDesignSizeMovesNothing();
     void typeFollowsTheSmallerStretch_data();
     void typeFollowsTheSmallerStretch();
+    void typeOfAFixedHeightIsTheLargestQuarterPointThatFits_data();
+    void typeOfAFixedHeightIsTheLargestQuarterPointThatFits();
+    void workAfterTheFirstFrameWaitsForAFrame();
     void screensWiderThanSixteenBitsKeepTheirProportions();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly();
@@ -470,6 +476,84 @@ void TestMainWindow::typeFollowsTheSmallerStretch()
     // The answer fits its box, whatever the screen.
     QVERIFY(points(w->txtPlayer1) <= 12 * scale);
     QVERIFY(QFontMetricsF(w->txtPlayer2->font()).height() < box.height() / 15);
+}
+
+void TestMainWindow::typeOfAFixedHeightIsTheLargestQuarterPointThatFits_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("room");
+    QTest::newRow("fits as it is") << 12.0 << 40.0;
+    QTest::newRow("a little over") << 27.0 << 24.8;
+    QTest::newRow("far over") << 54.0 << 18.8;
+    QTest::newRow("room for no line") << 14.0 << 0.5;
+}
+
+void TestMainWindow::typeOfAFixedHeightIsTheLargestQuarterPointThatFits()
+{
+    QFETCH(double, points);
+    QFETCH(double, room);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPointSizeF(points);
+    const auto line = [&font](double size) {
+        QFont sized = font;
+        sized.setPointSizeF(size);
+        return QFontMetricsF(sized).height();
+    };
+    // The rule as it reads: scaled down by how far the line is over, then a
+    // quarter point at a time.
+    double expected = points;
+    if (line(expected) > room)
+        expected = points * room / line(expected);
+    while (line(expected) > room && expected > 1.0)
+        expected -= 0.25;
+
+    tallyhop::LineFit fit;
+    QCOMPARE(fit.pointSize(font, room), expected);
+    QCOMPARE(fit.pointSize(font, room), expected);
+    QVERIFY(line(expected) <= room || expected <= 1.0);
+}
+
+namespace {
+
+struct CountingPaints : QWidget
+{
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Runs the event loop as the program does, letting it wait for events.
+void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+void TestMainWindow::workAfterTheFirstFrameWaitsForAFrame()
+{
+    CountingPaints window;
+    window.resize(200, 100);
+    int runs = 0;
+    int paintsBefore = -1;
+    tallyhop::afterFirstFrame(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+    // Idle with nothing drawn, longer than the moment after a frame: the work
+    // waits.
+    runEventLoopFor(250);
+    QCOMPARE(runs, 0);
+    window.show();
+    // Well before the few seconds it would wait for a frame that never comes.
+    runEventLoopFor(400);
+    QCOMPARE(runs, 1);
+    QVERIFY(paintsBefore >= 1);
+    window.update();
+    runEventLoopFor(100);
+    QCOMPARE(runs, 1);
 }
 
 void TestMainWindow::screensWiderThanSixteenBitsKeepTheirProportions()

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void rightAnswerScoresSwapsSidesAndRedeals_data();
     void rightAnswerScoresSwapsSidesAndRedeals();
     void everySecondRightAnswerSpeedsUpDownTo20ms();
+    void arrivalAtTheFastestPaceKeepsTheTickRhythm();
     void wrongOrMissingAnswerEndsTheGame_data();
     void wrongOrMissingAnswerEndsTheGame();
     void missOnTheRightShowsTheBallFlyingRight();
@@ -329,6 +331,29 @@ void TestPlayLoop::everySecondRightAnswerSpeedsUpDownTo20ms()
     QCOMPARE(sounds->count(), 20);
     w->cmdReset->click();
     QCOMPARE(w->tmrMove->interval(), 60);
+}
+
+void TestPlayLoop::arrivalAtTheFastestPaceKeepsTheTickRhythm()
+{
+    startGame();
+    w->tmrMove->setInterval(20);
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+    // The timer's period starts now; the arrival (its flash alone takes 10 ms)
+    // must not start it over.
+    w->tmrMove->start();
+    QElapsedTimer arrival;
+    arrival.start();
+    w->tmrMove_Timer();
+    const qint64 took = arrival.elapsed();
+    const int remaining = w->tmrMove->remainingTime();
+    QCOMPARE(tallyhop::globals().Player1Score, 1);
+    QCOMPARE(w->tmrMove->interval(), 20);
+    if (took >= 19)
+        QSKIP("the arrival took a whole period here; the rhythm cannot be told");
+    QVERIFY2(remaining <= 20 - took + 1,
+             qPrintable(QStringLiteral("%1 ms left after an arrival of %2 ms").arg(remaining).arg(took)));
 }
 
 void TestPlayLoop::wrongOrMissingAnswerEndsTheGame_data()

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 using tallyhop::SoundPlayer;
 
@@ -78,6 +78,37 @@ QList<QPoint> streakPixels(const QImage& image)
     return streaks;
 }
 
+// The effects the back end made, found without linking Qt Multimedia here: this
+// test checks that nothing loads it before a sound is wanted.
+QList<QObject*> effectsOf(const SoundPlayer& player)
+{
+    QList<QObject*> effects;
+    for (QObject* child : player.findChildren<QObject*>())
+        if (child->inherits("QSoundEffect"))
+            effects.append(child);
+    return effects;
+}
+
+QObject* effectNamed(const SoundPlayer& player, const QString& name)
+{
+    for (QObject* effect : effectsOf(player))
+        if (effect->objectName() == name)
+            return effect;
+    return nullptr;
+}
+
+// Whether a shared library whose file name starts with stem is mapped into
+// this process; nullopt where the process map cannot be read.
+std::optional<bool> libraryLoaded(const QByteArray& stem)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    const QByteArray text = maps.readAll();
+    const QByteArray path = '/' + stem;
+    return text.contains(path);
+}
+
 QString resourceText(const QString& path)
 {
     QFile file(path);
@@ -94,6 +125,7 @@ class TestSound : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void audioLibrariesLoadOnlyWhenASoundIsWanted();
     void wavesAreShortEightBitMonoSounds_data();
     void wavesAreShortEightBitMonoSounds();
     void ballPicturesShowTheBallAndWhereItFlies_data();
@@ -114,7 +146,31 @@ void TestSound::initTestCase()
 {
     // Before the first use of the player, so that it starts the way a muted run does.
     qputenv("TALLYHOP_MUTE", "1");
+    SoundPlayer::setBackendFolders({QStringLiteral(TALLYHOP_SOUND_PLUGIN_BUILD_DIR)});
     QVERIFY(SoundPlayer::instance().isMuted());
+}
+
+void TestSound::audioLibrariesLoadOnlyWhenASoundIsWanted()
+{
+    SoundPlayer& player = SoundPlayer::instance();
+    const QByteArray multimedia = QByteArrayLiteral("libQt6Multimedia.so");
+    const std::optional<bool> atStart = libraryLoaded(multimedia);
+    if (!atStart)
+        QSKIP("this system does not show a process its own libraries");
+    QVERIFY2(!*atStart, "the sound layer links Qt Multimedia: every start loads it");
+
+    // Muted, a request is reported and loads nothing.
+    player.setMuted(true);
+    QVERIFY(player.play(QStringLiteral("right_answer_sound")));
+    player.preload();
+    QVERIFY(!player.hasBackend());
+    QCOMPARE(libraryLoaded(multimedia), std::optional<bool>(false));
+
+    player.setMuted(false);
+    player.preload();
+    QVERIFY(player.hasBackend());
+    QCOMPARE(libraryLoaded(multimedia), std::optional<bool>(true));
+    player.setMuted(true);
 }
 
 void TestSound::wavesAreShortEightBitMonoSounds_data()
@@ -240,9 +296,10 @@ void TestSound::helpPageNeedsNothingFromOutside()
 void TestSound::mutedPreloadLeavesTheAudioSystemAlone()
 {
     SoundPlayer& player = SoundPlayer::instance();
+    const qsizetype before = effectsOf(player).size();
     player.setMuted(true);
     player.preload();
-    QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
+    QCOMPARE(effectsOf(player).size(), before);
 }
 
 void TestSound::playMatchesNamesRegardlessOfCase_data()
@@ -307,14 +364,14 @@ void TestSound::aNewSoundDoesNotWaitForTheOnePlaying()
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("right_answer_sound"));
 
     // Only where there is an audio output are there effects to look at.
-    const auto effects = player.findChildren<QSoundEffect*>();
+    const auto effects = effectsOf(player);
     if (effects.isEmpty())
         return;
     QCOMPARE(effects.size(), 3);
-    QVERIFY(!player.findChild<QSoundEffect*>(QStringLiteral("clapping_sound"))->isPlaying());
-    QVERIFY(player.findChild<QSoundEffect*>(QStringLiteral("right_answer_sound"))->isPlaying());
+    QVERIFY(!effectNamed(player, QStringLiteral("clapping_sound"))->property("playing").toBool());
+    QVERIFY(effectNamed(player, QStringLiteral("right_answer_sound"))->property("playing").toBool());
     player.setMuted(true);
-    QVERIFY(!player.findChild<QSoundEffect*>(QStringLiteral("right_answer_sound"))->isPlaying());
+    QVERIFY(!effectNamed(player, QStringLiteral("right_answer_sound"))->property("playing").toBool());
 }
 
 QTEST_MAIN(TestSound)

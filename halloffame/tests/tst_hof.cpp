@@ -647,6 +647,69 @@ private Q_SLOTS:
         }
     }
 
+    void keyDerivationGivesTheStandardBytes_data()
+    {
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("key");
+        // RFC 7914, section 11: two whole blocks of output.
+        QTest::newRow("RFC 7914, 1 iteration")
+            << QByteArray("passwd") << QByteArray("salt") << 1
+            << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                          "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+        QTest::newRow("RFC 7914, 80000 iterations")
+            << QByteArray("Password") << QByteArray("NaCl") << 80000
+            << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                          "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+        // The RFC 6070 inputs, for SHA-256: a key that ends part-way into its
+        // second block, and zero bytes inside secret and salt.
+        QTest::newRow("a block and a part")
+            << QByteArray("passwordPASSWORDpassword")
+            << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+            << QByteArray("348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1"
+                          "c635518c7dac47e9");
+        QTest::newRow("zero bytes") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5)
+                                    << 4096 << QByteArray("89b69d0516f829893c696226650a8687");
+        // Longer than the hash's block: HMAC hashes such a secret first.
+        QTest::newRow("a long secret")
+            << QByteArray(100, 'k') << QByteArray("s") << 3
+            << QByteArray("5393fdd22141d18e0ad7f185974c30da7be2e9b79425e88e4991c4fc7c9027cb");
+    }
+
+    void keyDerivationGivesTheStandardBytes()
+    {
+        QFETCH(QByteArray, secret);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, key);
+        const QByteArray expected = QByteArray::fromHex(key);
+        QCOMPARE(famery::detail::pbkdf2Sha256(secret, salt, iterations, int(expected.size()))
+                     .toHex(),
+                 key);
+    }
+
+    void passwordChosenByEarlierVersionsStillMatches()
+    {
+        // Written by the component while Qt Network's QPasswordDigestor made
+        // its keys: players keep the password they chose.
+        QDir().mkpath(m_folder);
+        const QString path = HOF::passwordFilePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("tallyhop-hof-password 1\n"
+                       "pbkdf2-sha256 1000 +WgNODtTW0Gj/INfHPicog== "
+                       "V3vhvMoXoQOu3403atZ3oIAVOrptA22QweHWGlZP0JQ=\n");
+        }
+        PasswordFile stored(path);
+        QCOMPARE(stored.state(), PasswordFile::State::Set);
+        QVERIFY(stored.matches(QStringLiteral(u"Gr\u00fc\u00dfe, Tallyhop!")));
+        // The same text from an input method that sends u and its diaeresis apart.
+        QVERIFY(stored.matches(QStringLiteral(u"Gru\u0308\u00dfe, Tallyhop!")));
+        QVERIFY(!stored.matches(QStringLiteral("Grusse, Tallyhop!")));
+    }
+
     void storedWorkFactorStaysWithItsKey()
     {
         const QString path = HOF::passwordFilePath();

@@ -40,7 +40,9 @@ PIPWICK_EXPORT void setTop(QWidget* widget, double twips);
 PIPWICK_EXPORT void setWidth(QWidget* widget, double twips);
 /// Sets the height, keeping the rest exact.
 PIPWICK_EXPORT void setHeight(QWidget* widget, double twips);
-/// Moves the widget, keeping its twip size exact.
+/// Moves the widget, keeping its twip size exact and its size in pixels as it
+/// is: only the new corner is rounded to pixels, so a widget moved step by
+/// step never changes its pixel size on the way.
 PIPWICK_EXPORT void move(QWidget* widget, double left, double top);
 
 } // namespace pipwick

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Start-up work that the first frame does not need, run once it is drawn.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tallyhop {
+
+// Runs work a moment (a tenth of a second) after window has drawn a frame,
+// counted from this call, so neither the way to that frame nor what follows it
+// on the screen waits for the work. A window that draws nothing (one started
+// minimized) gets it after a few seconds all the same. Runs at most once, and
+// not at all once window is gone.
+void afterFirstFrame(QWidget* window, std::function<void()> work);
+
+} // namespace tallyhop

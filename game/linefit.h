@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Type that grows with the layout as far as a line of it still fits a control
+// of fixed height.
+#pragma once
+
+#include <QFont>
+
+#include <vector>
+
+namespace tallyhop {
+
+class LineFit
+{
+public:
+    // The point size for font in a line room pixels high: the font's own size
+    // when a line fits; else scaled down by how much the line is too high and
+    // then lowered by quarter points until the line fits (glyph heights round to
+    // whole pixels, so the proportional guess may be a little over), never
+    // lowered past one point.
+    //
+    // Every size tried loads a font of its own, so the quarter points are
+    // searched by halving rather than one by one, and a font and room asked
+    // for again (the three score labels, the two answer boxes) are answered
+    // from what was found before.
+    double pointSize(const QFont& font, double room);
+
+private:
+    struct Found
+    {
+        QFont font;
+        double room;
+        double pointSize;
+    };
+    std::vector<Found> m_found;
+};
+
+} // namespace tallyhop

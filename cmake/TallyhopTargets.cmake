@@ -35,11 +35,7 @@ function(tallyhop_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   tallyhop_strict(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  if(ARG_ACCESSIBILITY_BUS)
-    add_test(NAME ${name} COMMAND sh "${PIPWICK_ACCESSIBILITY_BUS_RUNNER}" $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-  endif()
+  pipwick_register_test(${name} ${ARG_ACCESSIBILITY_BUS})
 
   set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}-home")
   add_test(NAME ${name}_fresh_home

@@ -29,13 +29,20 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         if (beyondPictures(size))
-            return scalable().pixmap(size, mode, state);
+            return scalable().pixmap(size, 1.0, mode, state);
         const int side = pictureFor(size);
         if (side == 0)
             return {};
-        // A plain icon of the one picture draws the other modes (a greyed
-        // disabled look) as any icon does.
-        return QIcon(picture(side)).pixmap(size, mode, state);
+        // Scaled here to the size asked: a plain icon of the picture would
+        // scale again by the screen's ratio and hand back the whole picture.
+        QPixmap drawn = picture(side);
+        if (drawn.width() > size.width() || drawn.height() > size.height())
+            drawn = drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        // The other modes (a greyed disabled look) as any icon draws them, at
+        // the picture's own pixels.
+        return QIcon(drawn).pixmap(drawn.size(), 1.0, mode, state);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

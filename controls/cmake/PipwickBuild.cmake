@@ -32,16 +32,24 @@ endfunction()
 # events instead: on an X server of its own with the accessibility bus (Xvfb,
 # dbus and at-spi2-core, which scripts/install-deps brings).
 set(PIPWICK_ACCESSIBILITY_BUS_RUNNER "${CMAKE_CURRENT_LIST_DIR}/../tests/with-accessibility-bus.sh")
+# Registers the test program of that name, directly or through the runner.
+# Xvfb's own choice of a free display races when several start at once (two
+# servers end up with one number), so such tests take turns.
+function(pipwick_register_test name accessibility_bus)
+  if(accessibility_bus)
+    add_test(NAME ${name} COMMAND sh "${PIPWICK_ACCESSIBILITY_BUS_RUNNER}" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pipwick_x_server)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+endfunction()
+
 function(pipwick_add_test name)
   cmake_parse_arguments(ARG "ACCESSIBILITY_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   pipwick_strict(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  if(ARG_ACCESSIBILITY_BUS)
-    add_test(NAME ${name} COMMAND sh "${PIPWICK_ACCESSIBILITY_BUS_RUNNER}" $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-  endif()
+  pipwick_register_test(${name} ${ARG_ACCESSIBILITY_BUS})
   set(runtime_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}-runtime")
   file(MAKE_DIRECTORY "${runtime_dir}")
   file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands: `make run` and `make test`. Each installs what is
 # missing, configures, builds, then plays or tests.
 BUILD_DIR ?= build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare-toolkit baseline as a program: it opens its window maximized and
 // waits, as the game does at Ready. With --play it is measured while its ball
 // runs, by the same meter as the game.

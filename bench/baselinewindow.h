@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: a bare Qt Widgets window, opened
 // maximized, with as many child widgets as the play window at the same
 // places, built from stock widgets only, and one label moved across a field

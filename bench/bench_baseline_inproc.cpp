@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline's counterparts of the game's in-process figures: building the
 // window and one step of the ball, measured the same way.
 #include "baselinewindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-process costs of the library calls the game makes on every deal, every
 // arrival and every resize.
 #include <pipwick/ctile.h>

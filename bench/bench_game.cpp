@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's per-crossing and per-tick work, and building the play window.
 #include <game/ballpath.h>
 #include <game/mainwindow.h>

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the game against the bare-toolkit baseline, in one run and under
 the same display, and prints one machine-readable line per figure followed by
 a table for people.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the real game for the harness: the play window as the program builds
 // it, Start pressed, the ball held at its fastest interval, and every
 // crossing answered right so that the rally goes on. bench::PlayMeter does

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures a program while it plays: CPU and event-loop wake-ups while it
 // waits for the player, then CPU and the regularity of a ticking timer over a
 // number of whole crossings. Shared by the game's driver and the baseline so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loaded into a program with LD_PRELOAD, it tells the benchmark harness on
 // stderr when the program's main window first reaches the screen and when it
 // is ready to play, so start-up is timed the same way for the game and the

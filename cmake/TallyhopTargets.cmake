@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 set(TALLYHOP_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # The game's targets take the library's settings: one list of warnings and Qt

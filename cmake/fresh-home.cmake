@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Empties a test's private home before it runs: cmake -DHOME=<folder> -P fresh-home.cmake
 if(NOT HOME)
   message(FATAL_ERROR "fresh-home.cmake: HOME is not set")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer reader: any text at all, and the number it reads must be the
 // one a plain C-locale reading of the same decimal gives, to the nearest
 // 16-bit integer with halves to even.

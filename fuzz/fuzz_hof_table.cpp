@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Hall of Fame table loader. Whatever loads must save and load again to
 // the same table, and save to the same bytes a second time; and any table of
 // records (names and dates of any UTF-16, cut to the limits) must come back

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Restored settings: the conversions a control applies to a value read back
 // from its property bag, and the bag itself, fed values of every kind.
 // A conversion either gives a number or fails with one of the two documented

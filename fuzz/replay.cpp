@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's function over files and folders of inputs, so that
 // the seed corpus and every kept finding are checked by the ordinary test
 // suite, with any compiler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // frmAbout, opened from Help, About; and the texts it shares with the splash.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which keys the answer boxes take, and the on-screen keypad. In a
 // two-player game player 1 types into the left box and player 2 answers only
 // with the keypad, which writes into the right box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the ball touches each tile and the 150 positions of one crossing:
 // plain functions of twip sizes, so the geometry can be checked without a window.
 #pragma once

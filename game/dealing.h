@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which equations go on the tiles: the opening deal of a column and the
 // re-deal of one answered tile. Every draw comes from the random-number
 // control, in a fixed order, so a seeded generator always deals the same game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // frmEndGame: explains the miss when the score stays out of the Hall of Fame,
 // and starts the next game or ends the program.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // frmEquationOptions: the kind of equation and the highest number dealt, and
 // through the highest number the points a right answer scores.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game: winner and missed equation, the Hall of Fame, and the
 // dialog that offers the next game.
 #include <game/answer.h>

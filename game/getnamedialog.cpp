@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name-entry dialog and the length rule of its name box.
 #include <game/getnamedialog.h>
 #include <game/keycodes.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The variables the whole game shares: settings, scores, the last answer
 // check and the game-end values. One instance per process.
 #pragma once

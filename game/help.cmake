@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 target_sources(tallyhop_game PRIVATE
   helpmenu.cpp
   aboutdialog.cpp

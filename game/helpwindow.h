@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The directions: a window of the play window that shows the program's HTML
 // help page, and the setting that says which file that is.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt key events in the classic codes the game's key handlers take: character
 // codes for what a key types (Backspace 8, Enter 13, "0" 48) and key codes for
 // the key itself (Delete 46, arrows 37 to 40).

@@ -1,5 +1,4 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Type that grows with the layout as far as a line of it still fits a control

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play window: the field, the two columns of tiles, the answer boxes,
 // the scores, the buttons and the menus, and the loop that moves the ball.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's media: sounds, ball pictures, icons and help page compiled in as Qt
 # resources, and the sound layer that plays them. Included from game/CMakeLists.txt.
 include(GNUInstallDirs)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Options menu: the number-of-players and equation-options dialogs.
 #include <game/mainwindow.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of a rally, without a window: what a right answer scores, where the
 // ball turns next and how fast it goes, and who has won when a game ends. The play
 // window hands its state to these functions and applies what they return to its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words a finished game is explained in: plain functions, so both end
 // dialogs say exactly the same.
 #pragma once

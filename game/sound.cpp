@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sounds by name over a back end module that is loaded on first need: a start
 // and a muted run never load the audio libraries, and a missing module or audio
 // system stays silent.

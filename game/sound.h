@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's wave sounds, played by name from the program's own resources (:/sounds).
 #pragma once
 

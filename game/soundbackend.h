@@ -1,5 +1,4 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the sound layer asks of the module that does the playing. The module

@@ -1,5 +1,4 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The sound back end as a plugin of the program's own: the waves played with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // frmSplash: shown once at start; builds up its texts line by line and closes
 // itself after about five seconds.
 #pragma once

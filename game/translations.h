@@ -1,5 +1,4 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program in the user's language: the game's, the Hall of Fame's and Qt's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The component's own modal windows. Each carries an objectName and the
 // program's title, so the play window's tests can answer them like its own.
 #pragma once

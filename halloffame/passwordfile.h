@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The deletion password, kept only as a salted PBKDF2-SHA256 key in its own
 // small file; the clear text never reaches the disk.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The Hall of Fame table and its data file, without any window, so that the
 // file format and every rule about damaged, odd or unwritable files can be
 // tested.

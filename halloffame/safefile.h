@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // How the component touches its small files: only regular files are read,
 // never more than a limit; a file is replaced whole or not at all, with every
 // write checked; changes are made under a lock beside the file; temporary

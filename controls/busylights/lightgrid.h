@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Where the busy lights go for a given size and grid: plain arithmetic on
 // twips, kept apart from the widgets so the numbers can be checked alone.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+
 # In a build that runs the tests, a read or write past the end of a standard
 # container, or a broken assumption of Qt's own inline code, stops the program
 # at once instead of passing unnoticed. It applies to the code under test as well

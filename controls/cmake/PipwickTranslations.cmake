@@ -1,5 +1,4 @@
 # SPDX-FileCopyrightText: 2026 Tallyhop developers
-#
 # SPDX-License-Identifier: LGPL-2.1-or-later
 
 # The translations of a target, with Qt's LinguistTools:

@@ -1,5 +1,4 @@
 # SPDX-FileCopyrightText: 2026 Tallyhop developers
-#
 # SPDX-License-Identifier: LGPL-2.1-or-later
 
 # Fails while the committed .ts files of a target lag behind its sources: runs

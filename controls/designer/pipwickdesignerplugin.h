@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Offers every control of the library to Qt Designer, created by its
 // creation name so the form behaves as it will in a program.
 #pragma once

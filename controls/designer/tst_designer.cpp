@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The Designer plugin as Designer and programs meet it: the widget box's
 // entries, controls made for Designer and for QUiLoader, and a form of all
 // five controls saved and loaded back by Qt's own form builder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The busy lights page: a panel placed as a new control, its properties,
 // the three methods, a single step, and a save and restore of its settings.
 #include "gallery.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The gallery: one page per control, and a status line where a failure that a
 // control reports is shown instead of ending the program.
 #pragma once

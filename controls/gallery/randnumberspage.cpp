@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The random-number service page: each member with its inputs, the caller's
 // array it works on, the shared generator, and the control's design-time look.
 #include "gallery.h"

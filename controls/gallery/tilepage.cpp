@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The equation tile page: a tile on a green field, its properties, methods
 // and a log of what it reports back.
 #include "gallery.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The stopwatch page: the control at a few sizes, its properties and methods,
 // a way to answer the alarm by changing e_time, and a log of its events.
 #include "gallery.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The vertical progress page: a bar restored with its saved defaults, its
 // properties and methods, the sweep state, and a log of what it reports.
 #include "gallery.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Records what the library reports through its logging categories while a
 // test runs, so a test can check that a failure was reported, and where.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The check every control's table of poisoned property bags runs: a setting
 // that cannot be restored is reported under the control's category and
 // restored as its default, every other setting is still restored, and what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The five controls as Qt programs meet them: created by name and driven
 // through the meta-object alone, one NOTIFY signal per property, writes
 // through the meta-object that never throw, and a place in a Qt layout.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The frame every control shares: palette, property bag, registry, the shared
 // generator, twip geometry and the property-changed notification.
 #include <pipwick/control.h>

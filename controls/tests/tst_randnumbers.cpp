@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The random-number service: exact draws for scripted sources, the edge
 // behaviour of each member, subscript errors, and its look while designed.
 #include <pipwick/palette.h>

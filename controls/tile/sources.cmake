@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+
 list(APPEND PIPWICK_PUBLIC_HEADERS include/pipwick/ctile.h)
 target_sources(pipwick PRIVATE
   tile/ctile.cpp

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // One segment of the progress bar: a bordered box whose drawing surface keeps
 // what was drawn on it until it is cleared or given a new background.
 #pragma once

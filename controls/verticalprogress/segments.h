@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Where the progress bar's segment boxes go for a given size and count, and
 // how many lines a sweep of one box draws: plain arithmetic on twips, kept
 // apart from the widgets so the numbers can be checked alone.

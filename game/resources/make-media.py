@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Generates Tallyhop's sounds, ball pictures and PNG icons.
 
 The help page, help/directions.html, the scalable icon, icons/tallyhop.svg, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the answer boxes take from the keyboard, and the on-screen keypad.
 #include <game/globals.h>
 #include <game/mainwindow.h>

@@ -1,5 +1,4 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
-//
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <game/commandline.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The opening deal of a column and the re-deal of one tile: the exact draws,
 // in order, and the rules every deal keeps.
 #include <game/dealing.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game: the texts that explain the miss, the date of a record,
 // the name box, and GameOver driving both dialogs on a real play window.
 #include <game/endgamedialog.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play window: its controls at their design places, start-up, the new
 // game, the scaling to the screen and the commands.
 #include <game/firstframe.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey on the real play window: random clicks, keys, menu choices and timer
 // ticks, some of them queued so that they arrive while an arrival or a deal lets
 // events run. After every event the buttons, menus and timer must show one of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two option dialogs on their own, and the Options menu driving them on a
 // real play window.
 #include <game/equationoptionsdialog.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole rallies: the timer's ticks are driven by hand, the draws are seeded,
 // and each arrival is judged from what the receiving box holds.
 #include <game/globals.h>

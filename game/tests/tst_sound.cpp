@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled-in media are what the game expects of them, and the sound layer
 // plays them by name without ever holding the game up.
 #include <game/sound.h>

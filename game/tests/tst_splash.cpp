@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows that present the game: the splash at start, the About box, and
 // the directions opened from the Help menu.
 #include <game/aboutdialog.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // A small program that drives the real Hall of Fame component the way the
 // game does, so the fault tests can run it as a separate process: kill it
 // mid-save, run two at once, starve it of disk. Every message box the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The Hall of Fame under a hostile environment, driven from outside through
 // the hof_probe program: processes killed mid-save, two processes adding at
 // once, a full disk, a file-size limit, a read-only folder and odd files in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /// @file
 /// The value types that cross the library's interface: palette indices, the
 /// tile's drawing states and the busy lights' patterns.

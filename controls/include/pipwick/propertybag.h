@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /// @file
 /// The store of named values a host keeps for each placed control: what the
 /// control writes when it is saved and reads back when it is restored.

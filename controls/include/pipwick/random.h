@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /// @file
 /// The one random generator of the process. Every control and the host draw
 /// from the same sequence, so reseeding by anyone changes what all later draws

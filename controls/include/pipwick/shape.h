@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /// @file
 /// A rectangle shape: a border of a given width drawn just inside the widget's
 /// edges and, if wanted, a fill. It never takes the mouse, so clicks reach

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /// @file
 /// Positions and sizes in twips: 1/1440 inch, 15 to a logical pixel.
 ///

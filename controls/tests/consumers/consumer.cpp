@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // A program that uses Pipwick as any outside project would: each of the five
 // controls made by class and by creation name, and one driven through its
 // meta-object alone. Exits non-zero and says why when something is missing.

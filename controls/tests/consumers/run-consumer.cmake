@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tallyhop developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+
 # Builds and runs one consumer project, as `cmake -P` from a CTest test:
 #   MODE            installed | subdirectory
 #   PIPWICK_SOURCE  the controls/ folder

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The Hall of Fame control the play window drives: the best five scores with
 // a name and a date each, kept in a data file and guarded by a deletion
 // password. It never shows itself; it only opens its own modal windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tallyhop developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Loads a Designer plugin file and prints which libpipwick the loader took.
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 

@@ -5,7 +5,6 @@
 // window and one step of the ball, measured the same way.
 #include "baselinewindow.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -31,13 +30,3 @@ void BaselineTick(benchmark::State& state)
 BENCHMARK(BaselineTick);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include <pipwick/random.h>
 #include <pipwick/twips.h>
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -72,13 +71,3 @@ void TileResize(benchmark::State& state)
 BENCHMARK(TileResize);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

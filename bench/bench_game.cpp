@@ -8,9 +8,7 @@
 
 #include <pipwick/random.h>
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -78,16 +76,3 @@ void BuildPlayWindow(benchmark::State& state)
 BENCHMARK(BuildPlayWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TALLYHOP_MUTE", "1");
-    qputenv("TALLYHOP_NO_SPLASH", "1");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

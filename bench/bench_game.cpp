@@ -8,6 +8,7 @@
 
 #include <pipwick/random.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 

@@ -68,7 +68,10 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 MONKEY_EVENTS ?= 100000
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
+# strict_string_checks wants every string NUL-terminated, which strndup()
+# does not ask of its argument; libxkbcommon-x11 hands it counted names, so
+# its check is off, or every test on an X server would fail outside our code.
+SANITIZER_ENV = ASAN_OPTIONS=intercept_strndup=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -46,6 +46,11 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !m_answer)
                 return;
+            // The dialog is modal as soon as it shows, but the keyboard moves
+            // to it only with its activation, which comes later on a busy
+            // machine; a key sent before would land in the window behind.
+            if (!modal->isActiveWindow() || !focused() || !modal->isAncestorOf(focused()))
+                return;
             names << modal->objectName();
             focus << (focused() ? focused()->objectName() : QString());
             std::exchange(m_answer, {})(modal);

@@ -31,15 +31,19 @@ QString creditsLine()
     return AboutDialog::tr("© Tallyhop team");
 }
 
+QIcon ownProgramIcon()
+{
+    // The pictures of the usual sizes, read only when a size is asked for,
+    // and the scalable one beyond them.
+    return pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"), {16, 32, 48, 64, 128, 256},
+                       QStringLiteral(":/icons/tallyhop.svg"));
+}
+
 QIcon programIcon()
 {
-    // The program's own: the pictures of the usual sizes, read only when a
-    // size is asked for, and the scalable one beyond them.
-    const QIcon own = pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"),
-                                  {16, 32, 48, 64, 128, 256}, QStringLiteral(":/icons/tallyhop.svg"));
     // An installed game finds its icon in the desktop's theme, which a theme
     // of the user's may draw in its own style.
-    return QIcon::fromTheme(QStringLiteral("tallyhop"), own);
+    return QIcon::fromTheme(QStringLiteral("tallyhop"), ownProgramIcon());
 }
 
 QFont dialogFont()

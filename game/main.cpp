@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     if (options.mute)
         tallyhop::SoundPlayer::instance().setMuted(true);
 
-    QApplication::setWindowIcon(tallyhop::programIcon());
+    QApplication::setWindowIcon(tallyhop::ownProgramIcon());
 
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
@@ -34,7 +34,12 @@ int main(int argc, char* argv[])
     window.Form_Load();
     // Opening the audio device brings its libraries and takes a moment: done once
     // the dealt game is on the screen, long before the first answer needs a sound.
-    tallyhop::afterFirstFrame(&window, [] { tallyhop::SoundPlayer::instance().preload(); });
+    // The desktop theme's icon, if it draws ours in its own style, replaces
+    // ours then too.
+    tallyhop::afterFirstFrame(&window, [] {
+        tallyhop::SoundPlayer::instance().preload();
+        QApplication::setWindowIcon(tallyhop::programIcon());
+    });
     // Start-up benchmarks measure the way to a dealt, waiting game and stop there.
     if (options.quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

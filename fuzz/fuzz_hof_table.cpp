@@ -104,7 +104,7 @@ void recordsRoundTrip(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 2 * RecordStore::MaxFileSize)
-        return -1; // the loader never reads more than the size limit
+        return -1; // refused unread by the loader: only slows the fuzzer down
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     loadedTablesRoundTrip(bytes);
     recordsRoundTrip(bytes);

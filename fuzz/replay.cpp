@@ -49,6 +49,6 @@ int main(int argc, char** argv)
             ++inputs;
         }
     }
-    std::printf("%d inputs passed\n", inputs);
+    std::printf(ok ? "%d inputs passed\n" : "%d inputs run, not all passed\n", inputs);
     return ok && inputs > 0 ? 0 : 1;
 }

@@ -61,6 +61,7 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
+    QTableWidget* table = nullptr;
     if (rows.isEmpty()) {
         auto* empty = new QLabel(tr("The Hall Of Fame is empty."), this);
         empty->setObjectName(QStringLiteral("lblEmpty"));
@@ -68,7 +69,7 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
         empty->setMargin(16);
         layout->addWidget(empty);
     } else {
-        auto* table = new QTableWidget(static_cast<int>(rows.size()), 4, this);
+        table = new QTableWidget(static_cast<int>(rows.size()), 4, this);
         table->setObjectName(QStringLiteral("tblRecords"));
         table->setHorizontalHeaderLabels({tr("Rank"), tr("Name"), tr("Score"), tr("Date")});
         table->verticalHeader()->hide();
@@ -109,7 +110,6 @@ RecordsDialog::RecordsDialog(const QList<Record>& rows, QWidget* parent) : QDial
     const QWidget* anchor = parent ? parent->window() : this;
     const QSize room =
         anchor->screen() ? anchor->screen()->availableGeometry().size() * 0.9 : QSize();
-    auto* table = findChild<QTableWidget*>();
     const QSize whole = layout->sizeHint();
     const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
     if (table && room.isValid() && !fits) {

@@ -160,6 +160,9 @@ void HOF::LoadRecords()
     switch (m_store->load()) {
     case RecordStore::LoadStatus::Loaded:
     case RecordStore::LoadStatus::NoFile:
+        // The file is usable again: a later failure to write it is news.
+        if (!m_store->hasUnsavedChanges())
+            m_writeFailureShown = false;
         break;
     case RecordStore::LoadStatus::KeptAside:
         reportKeptAside();
@@ -179,16 +182,19 @@ void HOF::LoadRecords()
 
 void HOF::reportKeptAside()
 {
+    const QString kept = m_store->keptAsidePath();
+    if (kept.isEmpty() || kept == m_keptAsideTold)
+        return;
+    m_keptAsideTold = kept;
     tell(QStringLiteral("hofDamaged"),
          tr("The Hall Of Fame file was damaged, so it has been kept aside as\n%1\n\n"
             "The Hall Of Fame starts empty.")
-             .arg(shown(m_store->keptAsidePath())));
+             .arg(shown(kept)));
 }
 
 void HOF::reportChange(bool written)
 {
-    if (!m_store->keptAsidePath().isEmpty())
-        reportKeptAside();
+    reportKeptAside();
     if (written) {
         m_writeFailureShown = false;
         return;
@@ -210,8 +216,7 @@ void HOF::SaveRecords()
     if (!records.hasUnsavedChanges())
         return; // what another window saved meanwhile is not written over
     const bool written = records.save();
-    if (!m_store->keptAsidePath().isEmpty())
-        reportKeptAside();
+    reportKeptAside();
     if (written) {
         m_writeFailureShown = false;
         return;

@@ -256,6 +256,7 @@ private Q_SLOTS:
         ModalScript& script = answer({pressKey(Qt::Key_Return)});
         HOF first;
         first.LoadRecords();
+        first.RemoveRecord(3); // no such row: nothing changes, nothing new to tell
         HOF second;
         second.LoadRecords();
 
@@ -389,6 +390,22 @@ private Q_SLOTS:
         QCOMPARE(script.names.last(), QStringLiteral("hofRecords"));
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QCOMPARE(int(hof.RecordCount()), 1);
+    }
+
+    void aFileUsableAgainHasItsNextFailureTold()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ModalScript& script = answer({pressKey(Qt::Key_Return), pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.LoadRecords();
+        QVERIFY(QFile::remove(path));
+        hof.LoadRecords();
+        QVERIFY(QDir().mkpath(path)); // now a folder in its place: the write fails
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        QCOMPARE(script.names,
+                 (QStringList{QStringLiteral("hofUnreadable"), QStringLiteral("hofSaveFailed")}));
     }
 
     void datafilenameTakesOnlyAPlainName_data()

@@ -105,6 +105,9 @@ private:
     std::unique_ptr<RecordStore> m_store;
     // A failing disk would otherwise bring up the same box on every change.
     bool m_writeFailureShown = false;
+    // Each damaged file is kept aside under a name of its own: the last one
+    // told of, so that it is told once however many calls see it.
+    QString m_keptAsideTold;
 };
 
 } // namespace famery

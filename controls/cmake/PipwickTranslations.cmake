@@ -3,13 +3,13 @@
 
 # The translations of a target, with Qt's LinguistTools:
 #
-#   pipwick_translations(<target> <catalogue> LANGUAGES de fr ...)
+#   pipwick_translations(<target> <catalogue> LANGUAGES de fr ... [CHECK])
 #
 # takes translations/<catalogue>_<language>.ts beside the target's sources,
 # builds them into .qm files and puts those into the target as the resources
 # ":/i18n/<catalogue>_<language>.qm". Building update_translations (make
-# translations) refreshes the .ts files from the target's sources. With the
-# tests, <catalogue>_translations_complete fails while a text of the sources
+# translations) refreshes the .ts files from the target's sources. With CHECK,
+# the test <catalogue>_translations_complete fails while a text of the sources
 # is missing from a .ts file, is still unfinished there, or is no longer used.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
@@ -25,7 +25,7 @@ function(pipwick_translations target catalogue)
 endfunction()
 
 function(_pipwick_translations_now target catalogue)
-  cmake_parse_arguments(ARG "" "" "LANGUAGES" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK" "" "LANGUAGES" ${ARGN})
   set(ts_files "")
   foreach(language IN LISTS ARG_LANGUAGES)
     list(APPEND ts_files "${CMAKE_CURRENT_SOURCE_DIR}/translations/${catalogue}_${language}.ts")
@@ -50,7 +50,7 @@ function(_pipwick_translations_now target catalogue)
     LUPDATE_OPTIONS -no-obsolete -locations none -silent
     LRELEASE_OPTIONS -silent)
 
-  if(BUILD_TESTING)
+  if(ARG_CHECK)
     # What lupdate reads, for the check to read the same.
     set(project "${CMAKE_CURRENT_BINARY_DIR}/${catalogue}_translations_project.cmake")
     file(GENERATE OUTPUT "${project}" CONTENT

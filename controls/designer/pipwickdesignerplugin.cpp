@@ -33,13 +33,17 @@ constexpr Description kDescriptions[] = {
 
 // Writes every property the control's own classes declare back through the
 // meta-object, whose writers draw what the value means: a new bar's boxes
-// then show their BackColor, as a restored one does.
+// then show their BackColor, as a restored one does. Text properties are
+// left alone: their controls draw them from the start, and the text form of a
+// value written back would make a number of text, which then no longer
+// counts as the default and is saved.
 void drawWhatPropertiesSay(Control* control)
 {
     const QMetaObject* meta = control->metaObject();
     for (int i = Control::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        if (property.isWritable() && property.isDesignable())
+        if (property.isWritable() && property.isDesignable() &&
+            property.metaType().id() != QMetaType::QString)
             property.write(control, property.read(control));
     }
 }

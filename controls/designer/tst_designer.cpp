@@ -8,7 +8,9 @@
 #include <pipwick/control.h>
 #include <pipwick/ctile.h>
 #include <pipwick/library.h>
+#include <pipwick/propertybag.h>
 #include <pipwick/randnumbers.h>
+#include <pipwick/registry.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/verticalprogress.h>
 
@@ -212,6 +214,23 @@ void TestDesigner::newControlStartsAsPlacedAndDrawsItsProperties()
     madeBar->resize(madeBar->sizeHint());
     const QImage bar = madeBar->grab().toImage();
     QCOMPARE(QColor(bar.pixel(bar.width() / 2, bar.height() - 5)), QColor(255, 255, 255));
+
+    // Placing a control changes none of its values: it saves what one made in
+    // code and given its new-placement settings saves.
+    for (QDesignerCustomWidgetInterface* w : m_widgets) {
+        std::unique_ptr<QWidget> placed(w->createWidget(&form));
+        auto* control = qobject_cast<Control*>(placed.get());
+        QVERIFY2(control, qPrintable(w->name()));
+        const std::unique_ptr<Control> coded{createControl(
+            u"Pipwick." + QString::fromLatin1(placed->metaObject()->className()).section(u':', -1))};
+        QVERIFY2(coded, qPrintable(w->name()));
+        coded->UserControl_InitProperties();
+        PropertyBag fromPlacing;
+        PropertyBag fromCode;
+        control->UserControl_WriteProperties(fromPlacing);
+        coded->UserControl_WriteProperties(fromCode);
+        QVERIFY2(fromPlacing == fromCode, qPrintable(w->name() + u' ' + fromPlacing.names().join(u',')));
+    }
 }
 
 void TestDesigner::formRoundTripKeepsEveryDesignableProperty()

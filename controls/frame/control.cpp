@@ -56,7 +56,7 @@ bool Control::reportFailures(const char* what, const std::function<void()>& step
     // Reporting must not throw either: a logging failure is simply lost.
     try {
         qCWarning(loggingCategory()).noquote()
-            << metaObject()->className() << objectName() << QLatin1String(what) << QLatin1String(":")
+            << metaObject()->className() << objectName() << QString::fromUtf8(what) << QLatin1String(":")
             << reason;
     } catch (...) {
     }

@@ -37,7 +37,7 @@ constexpr std::array<Rgb, PaletteSize> kPalette{{
 
 QColor paletteColor(std::int32_t index)
 {
-    if (index < 0 || index >= PaletteSize)
+    if (!isPaletteIndex(index))
         throw std::invalid_argument("palette index " + std::to_string(index) +
                                     " is outside 0..15");
     const Rgb& c = kPalette[static_cast<std::size_t>(index)];

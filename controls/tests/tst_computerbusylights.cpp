@@ -842,7 +842,7 @@ void TestComputerBusyLights::coloursOutsideThePaletteAreNotSaved()
     lights.UserControl_InitProperties();
     lights.setBackColor(Red);
     lights.setLightColor(ComputerBusyLights::RandomLightColor);
-    // A caller's value is kept as the Part says, failing only where applied.
+    // A caller's value is kept, failing only where it is applied.
     lights.setBackColor(99);
     QCOMPARE(static_cast<int>(lights.BackColor()), 99);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, lights.StopComputer());

@@ -866,7 +866,7 @@ void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
 {
     VerticalProgress bar;
     bar.setBackColor(Cyan);
-    // The caller's value is kept and fails, as the Part says ...
+    // The caller's value is kept; it fails where it is applied ...
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bar.setBackColor(40));
     QCOMPARE(static_cast<int>(bar.BackColor()), 40);
     bar.setProgressColor(77);

@@ -105,7 +105,8 @@ protected:
 
     /// Runs @p step, which has no caller to hand a failure to (a timer tick,
     /// a resize, a property written through the meta-object): a failure is
-    /// reported under loggingCategory() as "<what>: <reason>" and false is
+    /// reported under loggingCategory() as "<what>: <reason>" (@p what in
+    /// UTF-8) and false is
     /// returned; nothing escapes.
     bool reportFailures(const char* what, const std::function<void()>& step) const noexcept;
 

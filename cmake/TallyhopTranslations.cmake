@@ -4,5 +4,9 @@
 # The game and the Hall of Fame build their catalogues as the library does.
 include("${CMAKE_CURRENT_LIST_DIR}/../controls/cmake/PipwickTranslations.cmake")
 function(tallyhop_translations target catalogue)
-  pipwick_translations(${target} ${catalogue} ${ARGN})
+  if(BUILD_TESTING)
+    pipwick_translations(${target} ${catalogue} ${ARGN} CHECK)
+  else()
+    pipwick_translations(${target} ${catalogue} ${ARGN})
+  endif()
 endfunction()

@@ -24,9 +24,7 @@ endif()
 set(TALLYHOP_RELEASE_DATE "${CMAKE_MATCH_1}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_tallyhop_metainfo_file}")
 
-cmake_path(ABSOLUTE_PATH TALLYHOP_HELP_INSTALL_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
-           OUTPUT_VARIABLE TALLYHOP_HELP_FULL_PATH)
-string(APPEND TALLYHOP_HELP_FULL_PATH "/directions.html")
+set(TALLYHOP_HELP_FULL_PATH "${TALLYHOP_HELP_INSTALLED}/directions.html")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/resources/man/tallyhop.6.in"
                "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6" @ONLY)
 

@@ -83,11 +83,8 @@ void EndGameDialog::reject()
 
 void EndGameDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!enddialog::swallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void EndGameDialog::showEvent(QShowEvent* event)

@@ -157,6 +157,14 @@ void announceResults(QDialog* dialog)
     QAccessible::updateAccessibility(&event);
 }
 
+bool swallowEscape(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel))
+        return false;
+    event->accept();
+    return true;
+}
+
 } // namespace enddialog
 
 GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
@@ -243,11 +251,8 @@ void GetNameDialog::done(int result)
 
 void GetNameDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!enddialog::swallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void GetNameDialog::showEvent(QShowEvent* event)

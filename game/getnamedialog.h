@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,8 @@ void fitToTexts(QDialog* dialog);
 // a screen reader reads out when announceResults() tells it the dialog opened.
 void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts);
 void announceResults(QDialog* dialog);
+// Neither dialog has a Cancel: Escape is taken (true) and does nothing.
+bool swallowEscape(QKeyEvent* event);
 } // namespace enddialog
 
 class GetNameDialog : public QDialog

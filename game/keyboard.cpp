@@ -3,7 +3,6 @@
 
 // Playing without a mouse: the standard shortcuts beside the menus' access
 // keys, the order Tab walks the window in, and arrow keys on the keypad.
-#include <game/firstframe.h>
 #include <game/mainwindow.h>
 
 #include <QAction>
@@ -56,16 +55,6 @@ void MainWindow::setUpKeyboard()
     new ItemFollowsButton(cmdReset, mnuReset);
     new ItemFollowsButton(cmdQuit, mnuQuit);
 
-    // The desktop's own pictures for the standard commands, where its theme
-    // has them. No menu is open before the first frame, which need not wait
-    // for the theme's index to be read.
-    afterFirstFrame(this, [this] {
-        mnuStart->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
-        mnuQuit->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
-        mnuDirections->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
-        mnuAbout->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
-    });
-
     // Tab goes from the answer boxes to the keypad (the right box's player
     // answers with it), across it in the order it reads, then to the buttons.
     QList<QWidget*> order{txtPlayer1, txtPlayer2};
@@ -82,6 +71,14 @@ void MainWindow::setUpKeyboard()
     keypad->setExclusive(false);
     for (QPushButton* key : cmdKey)
         keypad->addButton(key);
+}
+
+void MainWindow::useThemeIcons()
+{
+    mnuStart->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
+    mnuQuit->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
+    mnuDirections->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+    mnuAbout->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
 }
 
 } // namespace tallyhop

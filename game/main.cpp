@@ -10,7 +10,6 @@
 #include <game/translations.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -28,17 +27,16 @@ int main(int argc, char* argv[])
 
     QApplication::setWindowIcon(tallyhop::ownProgramIcon());
 
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-
     tallyhop::MainWindow window;
     window.Form_Load();
     // Opening the audio device brings its libraries and takes a moment: done once
     // the dealt game is on the screen, long before the first answer needs a sound.
-    // The desktop theme's icon, if it draws ours in its own style, replaces
-    // ours then too.
-    tallyhop::afterFirstFrame(&window, [] {
+    // The desktop theme's icons (its own style of ours, its menu pictures)
+    // come then too: reading its index would hold up the first frame.
+    tallyhop::afterFirstFrame(&window, [&window] {
         tallyhop::SoundPlayer::instance().preload();
         QApplication::setWindowIcon(tallyhop::programIcon());
+        window.useThemeIcons();
     });
     // Start-up benchmarks measure the way to a dealt, waiting game and stop there.
     if (options.quitAfterStart)

@@ -210,15 +210,16 @@ void MainWindow::buildControls()
     place(picBall, {2280, 1920, 252, 255});
     picBall->hide();
 
-    const QStringList pictures = {
-        QStringLiteral(":/pictures/ball.png"), QStringLiteral(":/pictures/ball.png"),
-        QStringLiteral(":/pictures/ball_out_left.png"),
-        QStringLiteral(":/pictures/ball_out_right.png")};
+    // The first two show the same ball, read once.
+    const QPixmap inPlay = QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball.png")));
+    const std::array<QPixmap, 4> pictures = {
+        inPlay, inPlay, QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_left.png"))),
+        QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_right.png")))};
     for (std::size_t i = 0; i < imgBall.size(); ++i) {
         auto* img = new QLabel(ball->surface());
         img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
         img->setScaledContents(true);
-        img->setPixmap(QPixmap::fromImage(readPicture(pictures[static_cast<qsizetype>(i)])));
+        img->setPixmap(pictures[i]);
         place(img, {0, 0, 240, 240});
         img->setVisible(i == 0);
         imgBall[i] = img;
@@ -522,6 +523,11 @@ void MainWindow::relayout()
         m_relayoutPending = true;
         return;
     }
+    applyLayout();
+}
+
+void MainWindow::applyLayout()
+{
     m_relayoutPending = false;
     const GameState& g = globals();
     // The keypad stays on the side the number of players put it on.
@@ -627,8 +633,10 @@ void MainWindow::ResetGame()
     g.SpeedUpCount = 0;
     ReceivingSide = 0;
 
+    // Even from inside an arrival (Play Again, a Reset during the flash): the
+    // game it belonged to is over, and it gives up once it resumes.
     if (m_relayoutPending)
-        relayout();
+        applyLayout();
     picBall->hide();
     placeBallBesideRightTile();
     SourceTile = 0;

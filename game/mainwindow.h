@@ -51,6 +51,10 @@ public:
     // Builds every control at its design place; Form_Load does the rest.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    // The desktop theme's pictures for the standard menu commands, where it
+    // has them. Reading the theme's index takes a few milliseconds, and no
+    // menu is open before the first frame: the program calls this after it.
+    void useThemeIcons();
 
     // Tile anchors and the current crossing, in field twips.
     std::array<FieldPoint, 6> LeftCentre{};
@@ -195,6 +199,7 @@ private:
     // Scales the layout again once the frame is known; during a rally only at
     // the next new game, as the ball's path is taken from the tiles' places.
     void relayout();
+    void applyLayout();
     void placeBallBesideRightTile();
     // What the window manager's frame adds to the window, once it is known.
     QSize frameExtent() const;

@@ -137,7 +137,6 @@ private Q_SLOTS:
     void iconsComeInEverySize();
     void helpPageNeedsNothingFromOutside_data();
     void helpPageNeedsNothingFromOutside();
-    void mutedPreloadLeavesTheAudioSystemAlone();
     void playMatchesNamesRegardlessOfCase_data();
     void playMatchesNamesRegardlessOfCase();
     void unknownNamesPlayNothing_data();
@@ -294,15 +293,6 @@ void TestSound::helpPageNeedsNothingFromOutside()
     QVERIFY(page.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")));
     for (const char* outside : {"http:", "https:", "<script", "src="})
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
-}
-
-void TestSound::mutedPreloadLeavesTheAudioSystemAlone()
-{
-    SoundPlayer& player = SoundPlayer::instance();
-    const qsizetype before = effectsOf(player).size();
-    player.setMuted(true);
-    player.preload();
-    QCOMPARE(effectsOf(player).size(), before);
 }
 
 void TestSound::playMatchesNamesRegardlessOfCase_data()

@@ -192,43 +192,38 @@ void HOF::reportKeptAside()
              .arg(shown(kept)));
 }
 
-void HOF::reportChange(bool written)
+void HOF::reportChange(bool written, bool lastChance)
 {
     reportKeptAside();
     if (written) {
         m_writeFailureShown = false;
         return;
     }
-    if (m_writeFailureShown)
+    // The last chance to save what this window changed is said every time,
+    // even when an earlier failure was already told.
+    if (m_writeFailureShown && !lastChance)
         return;
     m_writeFailureShown = true;
+    // Whole messages, so that a translation words each as it needs.
+    const QString message =
+        lastChance
+            ? tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
+                 "The file has been left as it was, so nothing saved before is lost, but the "
+                 "changes made since the last successful save could not be kept.")
+            : tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
+                 "The file has been left as it was, so nothing saved before is lost. "
+                 "The latest change is kept in memory while Tallyhop runs, and saved with "
+                 "the next change or when Tallyhop closes.");
     tell(QStringLiteral("hofSaveFailed"),
-         tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
-            "The file has been left as it was, so nothing saved before is lost. "
-            "The latest change is kept in memory while Tallyhop runs, and saved with "
-            "the next change or when Tallyhop closes.")
-             .arg(shown(m_store->filePath()), m_store->errorString()));
+         message.arg(shown(m_store->filePath()), m_store->errorString()));
 }
 
 void HOF::SaveRecords()
 {
     RecordStore& records = store();
-    if (!records.hasUnsavedChanges())
-        return; // what another window saved meanwhile is not written over
-    const bool written = records.save();
-    reportKeptAside();
-    if (written) {
-        m_writeFailureShown = false;
-        return;
-    }
-    // The last chance to save what this window changed: said every time,
-    // even when an earlier failure was already told.
-    m_writeFailureShown = true;
-    tell(QStringLiteral("hofSaveFailed"),
-         tr("The Hall Of Fame could not be saved to\n%1\n(%2).\n\n"
-            "The file has been left as it was, so nothing saved before is lost, but the "
-            "changes made since the last successful save could not be kept.")
-             .arg(shown(m_store->filePath()), m_store->errorString()));
+    // What another window saved meanwhile is not written over.
+    if (records.hasUnsavedChanges())
+        reportChange(records.save(), true);
 }
 
 std::optional<int16_t> HOF::placeFor(int16_t score)

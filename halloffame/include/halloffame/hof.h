@@ -96,7 +96,7 @@ Q_SIGNALS:
 private:
     RecordStore& store() const;
     QWidget* host() const;
-    void reportChange(bool written);
+    void reportChange(bool written, bool lastChance = false);
     void reportKeptAside();
     void tell(const QString& name, const QString& text);
     void choosePassword();

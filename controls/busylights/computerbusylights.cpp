@@ -441,14 +441,10 @@ void ComputerBusyLights::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("NumRows"), int{NumRows()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("NumColumns"), int{NumColumns()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("DelayTime"), int{DelayTime()}, int{PersistedDelay});
-    const std::int32_t light = d->savedLightColor;
-    if (light != LightColor())
-        reportNotSaved(QStringLiteral("LightColor"), std::int32_t{LightColor()}, light);
-    PropBag.WriteProperty(QStringLiteral("LightColor"), light, PersistedLightColor);
-    const std::int32_t back = d->savedBackColor;
-    if (back != BackColor())
-        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
-    PropBag.WriteProperty(QStringLiteral("BackColor"), back, PersistedBackColor);
+    writeLastGood(PropBag, QStringLiteral("LightColor"), LightColor(), d->savedLightColor,
+                  PersistedLightColor);
+    writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor,
+                  PersistedBackColor);
     PropBag.WriteProperty(QStringLiteral("LightDisplayMode"),
                           static_cast<std::int32_t>(LightDisplayMode()), PersistedMode);
 }

@@ -79,12 +79,15 @@ void Control::restoreProperty(const PropertyBag& bag, const QString& name,
     reportFailures(fallback.constData(), [&] { assign(defaultValue); });
 }
 
-void Control::reportNotSaved(const QString& name, const QVariant& held, const QVariant& saved) const
+void Control::writeLastGood(PropertyBag& bag, const QString& name, std::int32_t held,
+                            std::int32_t lastGood, std::int32_t defaultValue) const
 {
-    qCWarning(loggingCategory()).noquote()
-        << metaObject()->className() << objectName()
-        << QStringLiteral("saving %1: %2 would not restore, saved %3 instead")
-               .arg(name, held.toString(), saved.toString());
+    if (held != lastGood)
+        qCWarning(loggingCategory()).noquote()
+            << metaObject()->className() << objectName()
+            << QStringLiteral("saving %1: %2 would not restore, saved %3 instead")
+                   .arg(name, QString::number(held), QString::number(lastGood));
+    bag.WriteProperty(name, lastGood, defaultValue);
 }
 
 void Control::layoutIfResized()

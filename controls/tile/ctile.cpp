@@ -542,10 +542,7 @@ void CTile::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("MathAnswer"), MathAnswer(), 0);
     PropBag.WriteProperty(QStringLiteral("Symbol"), Symbol(), 0);
     // An index the palette lacks would fail the restore of the back face.
-    const std::int32_t back = d->savedBackColor;
-    if (back != BackColor())
-        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
-    PropBag.WriteProperty(QStringLiteral("BackColor"), back, 1);
+    writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor, 1);
     PropBag.WriteProperty(QStringLiteral("ForeColor"), ForeColor(),
                           colorValue(paletteColor(BrightWhite)));
     PropBag.WriteProperty(QStringLiteral("InPlay"), InPlay(), true);

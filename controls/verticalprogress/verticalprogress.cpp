@@ -297,16 +297,10 @@ void VerticalProgress::UserControl_WriteProperties(PropertyBag& PropBag)
 {
     // An index the palette lacks fails the restore (BackColor) or the first
     // line drawn after it (ProgressColor): the last good one is saved.
-    const std::int32_t progress = d->savedProgressColor;
-    if (progress != ProgressColor())
-        reportNotSaved(QStringLiteral("ProgressColor"), std::int32_t{ProgressColor()}, progress);
-    PropBag.WriteProperty(QStringLiteral("ProgressColor"), progress,
-                          static_cast<std::int32_t>(DefaultProgressColor));
-    const std::int32_t back = d->savedBackColor;
-    if (back != BackColor())
-        reportNotSaved(QStringLiteral("BackColor"), std::int32_t{BackColor()}, back);
-    PropBag.WriteProperty(QStringLiteral("BackColor"), back,
-                          static_cast<std::int32_t>(DefaultBackColor));
+    writeLastGood(PropBag, QStringLiteral("ProgressColor"), ProgressColor(),
+                  d->savedProgressColor, DefaultProgressColor);
+    writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor,
+                  DefaultBackColor);
     PropBag.WriteProperty(QStringLiteral("Interval"), static_cast<int>(Interval()),
                           static_cast<int>(SavedDefaultInterval));
     PropBag.WriteProperty(QStringLiteral("NumProgressSegments"),

@@ -116,9 +116,11 @@ protected:
     void restoreProperty(const PropertyBag& bag, const QString& name, const QVariant& defaultValue,
                          const std::function<void(const QVariant&)>& assign);
 
-    /// Reports that @p name is saved as @p saved instead of @p held, a value
-    /// that a restore would reject.
-    void reportNotSaved(const QString& name, const QVariant& held, const QVariant& saved) const;
+    /// Saves @p name as @p lastGood, the last value of it that was applied
+    /// without failing; where the control holds another (@p held, which a
+    /// restore would reject) that is reported.
+    void writeLastGood(PropertyBag& bag, const QString& name, std::int32_t held,
+                       std::int32_t lastGood, std::int32_t defaultValue) const;
 
     /// Runs layoutIfResized() after the toolkit resized the control.
     void resizeEvent(QResizeEvent* event) override;

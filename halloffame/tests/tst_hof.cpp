@@ -154,6 +154,15 @@ private:
         return scores;
     }
 
+    // A named pipe where the table should be: opening it would wait forever.
+    QString pipInPlaceOfTable() const
+    {
+        const QString path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
+        if (!QDir().mkpath(m_folder) || ::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            return {};
+        return path;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -375,9 +384,8 @@ private Q_SLOTS:
 
     void anOddFileIsToldOnceAndLeftAlone()
     {
-        QVERIFY(QDir().mkpath(m_folder));
-        const QString path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString path = pipInPlaceOfTable();
+        QVERIFY(!path.isEmpty());
         ModalScript& script = answer({pressKey(Qt::Key_Return), pressKey(Qt::Key_Return)});
         HOF hof;
         hof.LoadRecords();
@@ -394,9 +402,8 @@ private Q_SLOTS:
 
     void aFileUsableAgainHasItsNextFailureTold()
     {
-        QVERIFY(QDir().mkpath(m_folder));
-        const QString path = QDir(m_folder).filePath(QStringLiteral("tly.top"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString path = pipInPlaceOfTable();
+        QVERIFY(!path.isEmpty());
         ModalScript& script = answer({pressKey(Qt::Key_Return), pressKey(Qt::Key_Return)});
         HOF hof;
         hof.LoadRecords();

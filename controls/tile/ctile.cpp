@@ -261,8 +261,8 @@ public:
             const QColor colour = paletteColor(frontColor);
             symbolLabel->hide();
             showFace(colour);
-            q->DrawEquation();
-            break;
+            q->DrawEquation(); // which tells a listener of the new words itself
+            return;
         }
         default:
             symbolLabel->hide();

@@ -13,13 +13,21 @@ endfunction()
 # Gives each header of a target the include name <prefix/file.h> without putting
 # the folder above it on anyone's include path: one forwarding header per file in
 # the target's own folder of the build tree, as Qt makes its module headers. Only
-# the headers listed are reachable.
+# the headers listed are reachable. Headers of several folders share one prefix,
+# so two of them with the same file name would make one include name mean
+# either: that stops the configuration.
 function(tallyhop_public_headers target prefix)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_include")
   foreach(header IN LISTS ARGN)
     cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
                OUTPUT_VARIABLE real)
     cmake_path(GET header FILENAME name)
+    get_property(earlier GLOBAL PROPERTY "TALLYHOP_PUBLIC_HEADER_${prefix}/${name}")
+    if(earlier AND NOT earlier STREQUAL real)
+      message(FATAL_ERROR "<${prefix}/${name}> would name both ${earlier} and ${real}: "
+                          "rename one of them")
+    endif()
+    set_property(GLOBAL PROPERTY "TALLYHOP_PUBLIC_HEADER_${prefix}/${name}" "${real}")
     file(CONFIGURE OUTPUT "${dir}/${prefix}/${name}" CONTENT "#include \"${real}\"\n" @ONLY)
   endforeach()
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${dir}>")

@@ -3,7 +3,8 @@
 
 # The translations of a target, with Qt's LinguistTools:
 #
-#   pipwick_translations(<target> <catalogue> LANGUAGES de fr ... [CHECK])
+#   pipwick_translations(<target> <catalogue> LANGUAGES de fr ... [CHECK]
+#                        [ALSO_FROM <other targets>...])
 #
 # takes translations/<catalogue>_<language>.ts beside the target's sources,
 # builds them into .qm files and puts those into the target as the resources
@@ -11,6 +12,8 @@
 # translations) refreshes the .ts files from the target's sources. With CHECK,
 # the test <catalogue>_translations_complete fails while a text of the sources
 # is missing from a .ts file, is still unfinished there, or is no longer used.
+# ALSO_FROM names targets of the same folder whose texts belong to the same
+# catalogue (a program's rules built apart from its windows).
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(PIPWICK_TRANSLATIONS_CHECK "${CMAKE_CURRENT_LIST_DIR}/check-translations.cmake")
@@ -25,7 +28,7 @@ function(pipwick_translations target catalogue)
 endfunction()
 
 function(_pipwick_translations_now target catalogue)
-  cmake_parse_arguments(ARG "CHECK" "" "LANGUAGES" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK" "" "LANGUAGES;ALSO_FROM" ${ARGN})
   set(ts_files "")
   foreach(language IN LISTS ARG_LANGUAGES)
     list(APPEND ts_files "${CMAKE_CURRENT_SOURCE_DIR}/translations/${catalogue}_${language}.ts")
@@ -34,6 +37,10 @@ function(_pipwick_translations_now target catalogue)
   # get the entries Qt's own functions add (generator expressions that come out
   # empty, which it takes for this folder), and complain about each.
   get_target_property(all_sources ${target} SOURCES)
+  foreach(other IN LISTS ARG_ALSO_FROM)
+    get_target_property(other_sources ${other} SOURCES)
+    list(APPEND all_sources ${other_sources})
+  endforeach()
   set(sources "")
   foreach(source IN LISTS all_sources)
     if(source MATCHES "\\.(cpp|h)$" AND NOT source MATCHES "^\\$<")

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game's media: sounds, ball pictures, icons and help page compiled in as Qt
-# resources, and the sound layer that plays them. Included from game/CMakeLists.txt.
+# resources, the sound layer that plays them, and the game in the user's
+# language. Included from game/CMakeLists.txt.
 include(GNUInstallDirs)
 
-set(TALLYHOP_MEDIA_DIR "${CMAKE_CURRENT_LIST_DIR}/resources")
+set(TALLYHOP_MEDIA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources")
 # Where the help page is installed, for the help window's default path.
 set(TALLYHOP_HELP_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/tallyhop/help")
 
-add_library(tallyhop_media STATIC sound.h sound.cpp soundbackend.h pictures.h pictures.cpp)
-tallyhop_public_headers(tallyhop_media game sound.h pictures.h)
+add_library(tallyhop_media STATIC
+  media/sound.h media/sound.cpp media/soundbackend.h media/pictures.h media/pictures.cpp)
+tallyhop_public_headers(tallyhop_media game media/sound.h media/pictures.h)
 target_link_libraries(tallyhop_media PUBLIC Qt6::Gui)
 tallyhop_strict(tallyhop_media)
 
@@ -19,7 +21,7 @@ tallyhop_strict(tallyhop_media)
 # loaded by the sound layer when the first frame is up (or a sound is wanted),
 # they stay out of the start and out of muted runs. It sits beside the program
 # in the build tree and in a private folder when installed.
-add_library(tallyhop_sound MODULE soundeffects.cpp soundbackend.h)
+add_library(tallyhop_sound MODULE media/soundeffects.cpp media/soundbackend.h)
 set_target_properties(tallyhop_sound PROPERTIES
   OUTPUT_NAME tallyhop-sound
   LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
@@ -54,7 +56,7 @@ set(TALLYHOP_HELP_PAGES directions.html directions_de.html directions_fr.html)
 tallyhop_media_folder(help ${TALLYHOP_HELP_PAGES})
 
 if(BUILD_TESTING)
-  tallyhop_add_test(tst_sound SOURCES "${CMAKE_CURRENT_LIST_DIR}/tests/tst_sound.cpp"
+  tallyhop_add_test(tst_sound SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_sound.cpp"
                     LIBS tallyhop_media)
   target_compile_definitions(tst_sound PRIVATE
     TALLYHOP_SOUND_PLUGIN_BUILD_DIR="$<TARGET_FILE_DIR:tallyhop_sound>")
@@ -76,3 +78,11 @@ if(BUILD_TESTING AND Python3_Interpreter_FOUND)
   add_test(NAME media_up_to_date
            COMMAND Python3::Interpreter "${TALLYHOP_MEDIA_DIR}/make-media.py" --check)
 endif()
+
+# The game in the user's language: the catalogues in translations/, built into
+# the program, and the code that picks and installs them (with the Hall of
+# Fame's and Qt's own). The rules' texts (results, rally) are the game's too.
+include(TallyhopTranslations)
+target_sources(tallyhop_game PRIVATE media/translations.cpp)
+list(APPEND TALLYHOP_GAME_HEADERS media/translations.h)
+tallyhop_translations(tallyhop_game tallyhop LANGUAGES de fr ALSO_FROM tallyhop_rules)

@@ -1,12 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Tallyhop developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# The game's dialogs: options, end of game, name entry, About, the splash and the
+# help window. Included from game/CMakeLists.txt.
 target_sources(tallyhop_game PRIVATE
-  helpmenu.cpp
-  aboutdialog.cpp
-  splashwindow.cpp
-  helpwindow.cpp)
-list(APPEND TALLYHOP_GAME_HEADERS aboutdialog.h splashwindow.h helpwindow.h)
+  dialogs/numberofplayersdialog.cpp
+  dialogs/equationoptionsdialog.cpp
+  dialogs/endgamedialog.cpp
+  dialogs/getnamedialog.cpp
+  dialogs/aboutdialog.cpp
+  dialogs/splashwindow.cpp
+  dialogs/helpwindow.cpp)
+list(APPEND TALLYHOP_GAME_HEADERS
+  dialogs/numberofplayersdialog.h
+  dialogs/equationoptionsdialog.h
+  dialogs/endgamedialog.h
+  dialogs/getnamedialog.h
+  dialogs/aboutdialog.h
+  dialogs/splashwindow.h
+  dialogs/helpwindow.h)
 
 # The installed help page, found beside the program first (relocated or staged
 # installs), then under the configured prefix; both go into <game/buildconfig.h>.

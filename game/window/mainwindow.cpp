@@ -20,6 +20,7 @@
 #include <pipwick/registry.h>
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
+#include <pipwick/wholenumber.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,14 +107,6 @@ void fillWith(QWidget* w, const QColor& color)
     pal.setColor(QPalette::Window, color);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-}
-
-// Nearest integer, halves to the even neighbour, held within 32 bits.
-std::int32_t nearest32(double value)
-{
-    return static_cast<std::int32_t>(std::clamp(std::nearbyint(value),
-                                                double{std::numeric_limits<std::int32_t>::min()},
-                                                double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 bool splashSkipped()
@@ -408,20 +401,14 @@ std::function<void()> MainWindow::handler(const char* name, void (MainWindow::*c
     return [this, name, click] { reportFailures(lcPlay, name, [&] { (this->*click)(); }); };
 }
 
-double MainWindow::innerWidth(const QWidget* box)
+QSizeF MainWindow::innerSize(const QWidget* box)
 {
-    const double outer = pipwick::geometry(box).width();
-    if (auto* frame = qobject_cast<const QFrame*>(box))
-        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
-    return outer;
-}
-
-double MainWindow::innerHeight(const QWidget* box)
-{
-    const double outer = pipwick::geometry(box).height();
-    if (auto* frame = qobject_cast<const QFrame*>(box))
-        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
-    return outer;
+    const QSizeF outer = pipwick::geometry(box).size();
+    const auto* frame = qobject_cast<const QFrame*>(box);
+    if (!frame)
+        return outer;
+    const double border = 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
+    return outer - QSizeF(border, border);
 }
 
 pipwick::CTile* MainWindow::targetTile() const
@@ -587,8 +574,8 @@ void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
     }
     // 32 bits: on screens wider than 2608 pixels the right edge leaves 16.
     GameState& g = globals();
-    g.KeypadLeftOnePlayer = nearest32((120.0 / kDesignWidth) * W);
-    g.KeypadLeftTwoPlayers = nearest32((8040.0 / kDesignWidth) * W);
+    g.KeypadLeftOnePlayer = pipwick::toWholeClamped<std::int32_t>((120.0 / kDesignWidth) * W);
+    g.KeypadLeftTwoPlayers = pipwick::toWholeClamped<std::int32_t>((8040.0 / kDesignWidth) * W);
 }
 
 void MainWindow::fitToScreen()

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QRectF>
+#include <QSizeF>
 
 #include <array>
 #include <optional>
@@ -157,8 +158,9 @@ public:
 
     // The drawing area of a picture box, in twips: its size less its border
     // (the field has a sunken border, the ball box none).
-    static double innerWidth(const QWidget* box);
-    static double innerHeight(const QWidget* box);
+    static QSizeF innerSize(const QWidget* box);
+    static double innerWidth(const QWidget* box) { return innerSize(box).width(); }
+    static double innerHeight(const QWidget* box) { return innerSize(box).height(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

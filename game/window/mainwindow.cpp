@@ -4,6 +4,7 @@
 #include <game/mainwindow.h>
 
 #include <game/answer.h>
+#include <game/controldraws.h>
 #include <game/dealing.h>
 #include <game/globals.h>
 #include <game/linefit.h>
@@ -709,9 +710,9 @@ void MainWindow::DealEquations()
 {
     GameState& g = globals();
     const std::uint32_t game = m_gameSerial;
+    ControlDraws draws(*PwRandNumbers);
     for (auto* column : {&eq_left, &eq_right}) {
-        const ColumnDeal deal =
-            dealColumn(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand);
+        const ColumnDeal deal = dealColumn(draws, g.EquationType, g.LowOperand, g.HighestOperand);
         for (std::size_t k = 0; k < deal.size(); ++k) {
             pipwick::CTile* tile = (*column)[k];
             tile->setOp1(QVariant(static_cast<int>(deal[k].op1)));
@@ -733,8 +734,9 @@ void MainWindow::RedealTile()
     std::array<std::int16_t, 5> firsts{};
     for (std::size_t i = 0; i < 5; ++i)
         firsts[i] = operandValue(column[i]->Op1());
+    ControlDraws draws(*PwRandNumbers);
     const Operands next =
-        redealTile(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand, firsts);
+        redealTile(draws, g.EquationType, g.LowOperand, g.HighestOperand, firsts);
     pipwick::CTile* tile = column.at(static_cast<std::size_t>(TargetTile));
     tile->setOp1(QVariant(static_cast<int>(next.op1)));
     tile->setOp2(QVariant(static_cast<int>(next.op2)));

@@ -6,6 +6,8 @@
 # itself out and start. Included from game/CMakeLists.txt.
 target_sources(tallyhop_game PRIVATE
   window/mainwindow.cpp
+  window/playform.cpp
+  window/layoutscaler.cpp
   window/controldraws.cpp
   window/answerentry.cpp
   window/keyboard.cpp
@@ -18,6 +20,8 @@ target_sources(tallyhop_game PRIVATE
   window/logging.cpp)
 list(APPEND TALLYHOP_GAME_HEADERS
   window/mainwindow.h
+  window/playform.h
+  window/layoutscaler.h
   window/controldraws.h
   window/linefit.h
   window/firstframe.h

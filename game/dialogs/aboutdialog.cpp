@@ -96,6 +96,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     const QRect iconBox = pipwick::pixelRect(QRectF(360, 240, 384, 384));
     picIcon->setGeometry(iconBox);
     picIcon->setPixmap(programIcon().pixmap(iconBox.size()));
+    // A picture read out as what it is, not as a nameless image.
+    picIcon->setAccessibleName(tr("Tallyhop icon"));
 
     lblTitle = centredLabel(this, QStringLiteral("lblTitle"), QRectF(1344, 120, 2160, 408));
     QFont titleFont(QStringLiteral("Courier New"), 18);

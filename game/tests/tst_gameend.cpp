@@ -347,9 +347,13 @@ void TestGameEnd::nameBoxConfirmsTheNameAsTyped_data()
     QTest::newRow("empty box, Enter") << ""
                                       << "enter"
                                       << "Anonymous";
+    // Closing the window is how a child may well end it: the name stays.
     QTest::newRow("closed by the frame") << "Cy"
                                          << "close"
-                                         << "Anonymous";
+                                         << "Cy";
+    QTest::newRow("empty box closed by the frame") << ""
+                                                   << "close"
+                                                   << "Anonymous";
     // No Cancel: Escape leaves the name in the box for OK.
     QTest::newRow("Escape, then OK") << "Di"
                                      << "escape"

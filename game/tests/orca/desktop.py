@@ -10,6 +10,8 @@ runtime folder, and every program is ended by its own process group."""
 
 import os
 import pty
+import random
+import re
 import shutil
 import signal
 import subprocess
@@ -17,13 +19,23 @@ import threading
 import time
 import tty
 
-TOOLS = ["Xvfb", "xprop", "dbus-daemon", "dbus-send", "openbox", "speech-dispatcher", "orca"]
+TOOLS = ["pgrep", "Xvfb", "xprop", "xwininfo", "dbus-daemon", "dbus-send", "openbox", "speech-dispatcher", "orca"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ESPEAK_MODULE = "/etc/speech-dispatcher/modules/espeak-ng.conf"
 
 
+# How long a run waits for another run's Orca to finish its game.
+ORCA_WAIT = 600
+
+
 class DesktopError(RuntimeError):
     pass
+
+
+def other_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True)
+    return result.stdout.split()
 
 
 def missing_tools():
@@ -104,13 +116,12 @@ class Desktop:
             raise
 
     def _start(self):
-        # The X server writes the number of the display it took once it
-        # accepts clients, so two runs at once never pick the same one.
-        r, w = os.pipe()
-        xvfb = self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0",
-                           "%dx%dx24" % self.size], self.log("xvfb.log"), pass_fds=[w])
-        os.close(w)
-        self.env["DISPLAY"] = ":" + _read_line(r, "Xvfb", xvfb, 30)
+        for attempt in range(5):
+            if self._start_x(attempt):
+                break
+        else:
+            raise DesktopError("no X server of its own after 5 attempts; see xvfb-*.log, "
+                               "openbox-*.log")
 
         r, w = os.pipe()
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % w],
@@ -123,11 +134,49 @@ class Desktop:
         self.spawn([BUS_LAUNCHER, "--launch-immediately"], self.log("accessibility-bus.log"))
         wait_for(self._accessibility_bus, "the accessibility bus", 30)
 
-        self.spawn(["openbox", "--sm-disable"], self.log("openbox.log"))
-        wait_for(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"), "the window manager", 30)
-
         self._start_speech()
         self._start_orca()
+
+    def _start_x(self, attempt):
+        """The X server writes the number of the display it took once it
+        accepts clients. Two servers starting at the same moment can still
+        both take one number (the second takes over the first one's socket
+        file), so the server a client meets there is checked to be this one:
+        its screen has this run's own size."""
+        width, height = self.size
+        height -= random.randrange(1, 64)
+        r, w = os.pipe()
+        xvfb = self.spawn(["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-screen", "0",
+                           "%dx%dx24" % (width, height)], self.log("xvfb-%d.log" % attempt),
+                          pass_fds=[w])
+        os.close(w)
+        display = _read_line(r, "Xvfb", xvfb, 30)
+        self.env["DISPLAY"] = ":" + display
+        result = subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True,
+                                text=True)
+        if result.returncode == 0 and re.search(r"Height: %d\b" % height, result.stdout):
+            # The window manager is the first client to stay: where it cannot
+            # open the display after all, the server is not to be trusted.
+            wm = self.spawn(["openbox", "--sm-disable"], self.log("openbox-%d.log" % attempt))
+            try:
+                wait_for(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK")
+                         or wm.poll() is not None, "the window manager", 30)
+            except DesktopError:
+                pass
+            if wm.poll() is None and self._root_property("_NET_SUPPORTING_WM_CHECK"):
+                return True
+            self._end(wm)
+        self._end(xvfb)
+        time.sleep(random.uniform(0.1, 1.0))
+        return False
+
+    def _end(self, process):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+        self.processes.remove(process)
 
     def _accessibility_bus(self):
         result = subprocess.run(
@@ -174,11 +223,23 @@ class Desktop:
         tty.setraw(slave)
         self._terminal = slave
         threading.Thread(target=self._copy_log, args=(master,), daemon=True).start()
-        self.orca = self.spawn(["orca", "--replace", "--user-prefs", prefs,
-                                "--debug-file", os.ttyname(slave)], self.log("orca.log"))
-        wait_for(lambda: self.orca_ready() or self.orca.poll() is not None, "Orca", 60)
-        if self.orca.poll() is not None:
-            raise DesktopError("Orca ended at start-up; see orca.log")
+        # Orca runs once per user: it refuses to start beside another Orca of
+        # this user, wherever that one runs (and --replace would kill it). So a
+        # run waits for any other to end, and starts again if two were
+        # waiting and the other one won.
+        deadline = time.monotonic() + ORCA_WAIT
+        while True:
+            wait_for(lambda: not other_orcas(), "another run's Orca to end",
+                     max(1, deadline - time.monotonic()), step=0.5)
+            self.orca = self.spawn(["orca", "--user-prefs", prefs, "--debug-file",
+                                    os.ttyname(slave)], self.log("orca.log"))
+            wait_for(lambda: self.orca_ready() or self.orca.poll() is not None, "Orca", 60)
+            if self.orca.poll() is None:
+                return
+            self.processes.remove(self.orca)
+            if time.monotonic() > deadline:
+                raise DesktopError("Orca ended at start-up; see orca.log")
+            time.sleep(random.uniform(0.5, 2))
 
     def _copy_log(self, master):
         with open(self.orca_log, "wb") as log:

@@ -188,11 +188,11 @@ class Player:
                 raise Failure("timed out waiting for " + what)
             time.sleep(0.05)
 
-    def heard(self, text, since=0):
+    def heard(self, text, since=0, timeout=3):
         """Waits a moment for Orca to say text, as a child listens before
         answering; returns whether it did."""
         wanted = flat(text)
-        deadline = time.monotonic() + 3
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if find_in_order(self.speech.utterances(), since, wanted) >= 0:
                 return True
@@ -217,7 +217,7 @@ class Player:
         self.keypad = self.keypad_digits(frame)
         # Orca has to know the window before the rally starts, or it may
         # miss the first focus change.
-        check(self.heard(start.name), "Orca never read the focused Start button")
+        check(self.heard(start.name, timeout=60), "Orca never read the focused Start button")
         if self.players == 2:
             self.choose_two_players(frame)
         self.start_heard_at = len(self.speech.utterances())
@@ -262,11 +262,12 @@ class Player:
         return self.end_game(game)
 
     def choose_two_players(self, frame):
-        """Options, Number Of Players by the menus' access keys; the arrow key
-        moves the choice to the second option, Enter confirms it."""
+        """Options by its access key (O in all three languages), Enter on its
+        first item, Number Of Players; the arrow key moves the choice to the
+        second option, Enter confirms it."""
         a = self.a
         self.with_alt(ord("o"))
-        self.press(ord("n"))
+        self.press(0xff0d)
         dialog = self.wait(lambda: (self.windows(a.ROLE_DIALOG) or [None])[0],
                            "the number-of-players dialog", 20)
         self.wait(lambda: self.state(dialog, a.STATE_ACTIVE), "the dialog to be active", 10)
@@ -347,7 +348,7 @@ class Player:
 # ---------------------------------------------------------------------------
 # What must have been said
 
-def verify(player, speech, data_home):
+def verify(player, speech):
     said = speech.utterances()
     # Nothing between pressing Start and the first question: no stop on Quit
     # on the way to the box.
@@ -364,12 +365,15 @@ def verify(player, speech, data_home):
         asked = find_in_order(said, named, description)
         check(asked >= 0, "crossing %d: Orca never said %r; it said %r"
               % (n, description, said[at:at + 12]))
-        if n > 1:
-            # Its score as a number, spoken with the next question.
+        # The score that has just changed comes before the question's two
+        # operands; the first question comes with none.
+        numbers = [int(x) for x in re.findall(r"\d+", description)]
+        if n == 1:
+            check(len(numbers) == 2, "the first question tells a score: %r" % description)
+        else:
             previous = player.log[n - 2]
             score = previous["scores"][previous["player"]] + 1
-            check(re.search(r"\b%d\b" % score, description.split("?")[0]) is not None
-                  and description.count(str(score)) >= 1,
+            check(len(numbers) >= 3 and numbers[-3] == score,
                   "crossing %d: the score %d is not told in %r" % (n, score, description))
         at = asked + 1
     names = {c["name"] for c in player.log}
@@ -418,7 +422,7 @@ def main():
         player = Player(pyatspi, Gdk.Keymap.get_for_display(Gdk.Display.get_default()), speech,
                         args.players, args.crossings)
         hall_of_fame = player.play(game)
-        verify(player, speech, screen.env["XDG_DATA_HOME"])
+        verify(player, speech)
         if hall_of_fame:
             check(stored_name(screen.env["XDG_DATA_HOME"]),
                   "the name typed before the window was closed was not stored")

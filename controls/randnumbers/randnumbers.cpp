@@ -6,9 +6,8 @@
 #include <pipwick/random.h>
 #include <pipwick/twips.h>
 
-#include "../frame/logging.h"
-
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <array>
@@ -17,6 +16,10 @@
 #include <string>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcRandNumbers, "pipwick.randnumbers", QtWarningMsg)
+} // namespace
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
-#include "../timeralarm/timetext.h"
 #include "contrast.h"
 #include "restorecheck.h"
+#include "timeralarm/timetext.h"
 
 #include <QApplication>
 #include <QLabel>

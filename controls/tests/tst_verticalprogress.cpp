@@ -7,8 +7,8 @@
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
-#include "../verticalprogress/segments.h"
 #include "restorecheck.h"
+#include "verticalprogress/segments.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void restoreRoundsAndFindsOtherLetterCase();
     void poisonedSettingsAreReportedAndTheRestRestored_data();
     void poisonedSettingsAreReportedAndTheRestRestored();
-    void coloursOutsideThePaletteAreNotSaved();
+    void onlyABackColorThatWouldNotRestoreIsSavedAsTheLastGood();
     void createdByItsClassName();
 };
 
@@ -862,7 +862,7 @@ void TestVerticalProgress::poisonedSettingsAreReportedAndTheRestRestored()
     checkPoisonedRestore<VerticalProgress>(bag, failing, "pipwick.verticalprogress", expected);
 }
 
-void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
+void TestVerticalProgress::onlyABackColorThatWouldNotRestoreIsSavedAsTheLastGood()
 {
     VerticalProgress bar;
     bar.setBackColor(Cyan);
@@ -871,16 +871,19 @@ void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
     QCOMPARE(static_cast<int>(bar.BackColor()), 40);
     bar.setProgressColor(77);
 
-    // ... but what is saved is the colour the boxes show, and it loads again.
+    // ... but its setter would fail on restore, so what is saved is the
+    // colour the boxes show, and it loads again. ProgressColor is stored
+    // without a lookup, so it is saved as it is.
     PropertyBag saved;
     LogCapture log;
     bar.UserControl_WriteProperties(saved);
-    QCOMPARE(log.warnings("pipwick.verticalprogress").size(), 2);
+    QCOMPARE(log.warnings("pipwick.verticalprogress").size(), 1);
     QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), int{Cyan});
-    QVERIFY(!saved.contains(QStringLiteral("ProgressColor")));
+    QCOMPARE(saved.ReadProperty(QStringLiteral("ProgressColor")).toInt(), 77);
     VerticalProgress reloaded;
     reloaded.UserControl_ReadProperties(saved);
     QCOMPARE(reloaded.BackColor(), Cyan);
+    QCOMPARE(static_cast<int>(reloaded.ProgressColor()), 77);
 }
 
 void TestVerticalProgress::createdByItsClassName()

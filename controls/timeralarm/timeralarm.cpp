@@ -5,13 +5,13 @@
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
-#include "../frame/contrast.h"
-#include "../frame/logging.h"
+#include "frame/contrast.h"
 #include "timetext.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +23,10 @@
 #include <stdexcept>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcTimerAlarm, "pipwick.timeralarm", QtWarningMsg)
+} // namespace
 
 namespace {
 
@@ -298,10 +302,17 @@ void TimerAlarm::writeTimerBackColor(color_t value)
     reportFailures("TimerBackColor", [&] { setTimerBackColor(value); });
 }
 
-void TimerAlarm::writeMode(int value)
+TimerAlarm::CountMode TimerAlarm::modeValue() const
 {
+    return static_cast<CountMode>(d->mode);
+}
+
+void TimerAlarm::writeMode(CountMode value)
+{
+    // A form may hold any number here, as old forms saved it; it still has
+    // to fit the 16 bits Mode keeps.
     reportFailures("Mode", [&] {
-        setMode(toInteger(value));
+        setMode(toInteger(static_cast<std::int32_t>(value)));
         showStoppedTime();
     });
 }

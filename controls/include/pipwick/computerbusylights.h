@@ -71,16 +71,20 @@ public:
     /// Stored unchanged and given to `Timer1` as its period.
     void setDelayTime(std::int16_t value);
 
+public Q_SLOTS:
     /// Starts the ticks; the pattern goes on from its current state. On a
     /// running panel nothing changes, not even the time to the next tick.
-    Q_INVOKABLE void StartComputer();
+    void StartComputer();
     /// Stops the ticks, darkens every laid-out light, and makes the next
     /// step of a moving pattern start afresh. Throws std::invalid_argument
-    /// when BackColor() is not a palette index, after switching the timer off.
-    Q_INVOKABLE void StopComputer();
+    /// when BackColor() is not a palette index, after switching the timer
+    /// off; called by a signal, it reports that under
+    /// "pipwick.computerbusylights" instead.
+    void StopComputer();
     /// Stops the ticks; lights and pattern keep their state.
-    Q_INVOKABLE void PauseComputer();
+    void PauseComputer();
 
+public:
     /// The colour of a lit light; #RandomLightColor is a random colour,
     /// honoured by RandomPattern only.
     color_t LightColor() const;

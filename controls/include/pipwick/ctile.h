@@ -111,10 +111,12 @@ public:
     /// Shown at the next DrawEquation(); measured at the next resize.
     void setOperator(const QVariant& value);
 
+public Q_SLOTS:
     /// Fills and shows the equation labels from Op1(), Op2() and Operator(),
     /// over whatever face is shown.
-    Q_INVOKABLE void DrawEquation();
+    void DrawEquation();
 
+public:
     /// A free value for the host; the tile never computes it.
     QVariant MathAnswer() const;
     /// No visible effect.
@@ -136,10 +138,12 @@ public:
     /// @overload
     void setBackColor(std::int32_t value) { setBackColor(static_cast<color_t>(value)); }
 
+public Q_SLOTS:
     /// Shows the flash frame for 10 ms, letting pending window events run
     /// before and after.
-    Q_INVOKABLE void FlashTile();
+    void FlashTile();
 
+public:
     /// What the tile shows, in words, as a screen reader reads it: the
     /// equation drawn by the last DrawEquation() while it shows one ("5 plus
     /// 6", "12 minus 4", "3 times 7", "20 divided by 5"; an operator without

@@ -48,9 +48,11 @@ public:
     explicit VerticalProgress(QWidget* parent = nullptr);
     ~VerticalProgress() override;
 
+public Q_SLOTS:
     /// Wipes the shown segments and empties the bar, without an event.
-    Q_INVOKABLE void Reset();
+    void Reset();
 
+public:
     /// Segments in the bar, 1 to 20.
     std::int16_t NumProgressSegments() const;
     /// 1 to 20 is stored; anything else becomes 10. Neither the filled count
@@ -68,6 +70,15 @@ public:
     /// Empties segments from the top down, as MoveUp() fills them.
     Q_INVOKABLE void MoveDown(std::int16_t& num_segments);
 
+public Q_SLOTS:
+    /// Fills one segment, as MoveUp() with a count of 1 does: a button's
+    /// clicked() can drive the bar. Called by a signal, a failure is
+    /// reported under "pipwick.verticalprogress" instead of thrown.
+    void MoveUp();
+    /// Empties one segment, as MoveDown() with a count of 1 does.
+    void MoveDown();
+
+public:
     /// The palette index of filled segments.
     color_t ProgressColor() const;
     /// Stored unchanged; it applies from the next line drawn.

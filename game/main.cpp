@@ -9,11 +9,16 @@
 #include <game/sound.h>
 #include <game/translations.h>
 
+#include <pipwick/translations.h>
+
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    // The game chooses the controls' language with its own (Translations),
+    // so the library need not load one of its own first.
+    pipwick::setLoadTranslationsAtStartup(false);
     QApplication app(argc, argv);
     // Before anything takes its texts: the command line's help, the windows.
     const tallyhop::Translations translations;

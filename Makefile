@@ -9,7 +9,7 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
+.PHONY: all deps configure build run gallery test bench docs pictures package clean test-asan fuzz check-install translations
 
 all: build
 
@@ -106,11 +106,18 @@ fuzz: build
 translations: configure
 	cmake --build $(BUILD_DIR) --target update_translations
 
-# The Pipwick API reference (HTML, from the public headers) in
-# $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.
+# The Pipwick API reference (HTML, from the public headers, with a picture of
+# each control) in $(BUILD_DIR)/controls/docs/html, and pipwick.qch beside it
+# for Qt Assistant and Qt Creator; any Doxygen warning fails it.
 docs: configure
 	cmake --build $(BUILD_DIR) --target pipwick_docs
 	@echo "API reference: $(BUILD_DIR)/controls/docs/html/index.html"
+
+# The README's pictures of the controls, drawn again by the controls
+# themselves; commit them when a control's look changed.
+pictures: configure
+	cmake --build $(BUILD_DIR) --target pipwick_pictures
+	$(BUILD_DIR)/controls/docs/pipwick_pictures controls/docs/pictures
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

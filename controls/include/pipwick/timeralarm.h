@@ -21,6 +21,8 @@ namespace pipwick {
 /// ZephylTimerAlarm() comes when the shown time reaches AlarmTime() (and, when
 /// counting down, at zero). Creation name "Pipwick.TimerAlarm".
 ///
+/// @image html timeralarm.png "A countdown from 01:30, five seconds in"
+///
 /// @code
 /// auto* alarm = new pipwick::TimerAlarm(window);
 /// alarm->UserControl_InitProperties();
@@ -36,12 +38,25 @@ namespace pipwick {
 class PIPWICK_EXPORT TimerAlarm : public Control
 {
     Q_OBJECT
+    /// The seconds counted since the last StopTimer(); read only and not saved.
+    /// In C++ ElapsedTime(); notified by ElapsedTimeChanged() at every count.
     Q_PROPERTY(int ElapsedTime READ elapsedSeconds NOTIFY ElapsedTimeChanged DESIGNABLE false
                    STORED false)
+    /// The palette index of the display's background, 0 to 15; any other value
+    /// is refused before it is stored. Default 15 (BrightWhite). In C++
+    /// TimerBackColor() and setTimerBackColor(); notified by
+    /// TimerBackColorChanged().
     Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE writeTimerBackColor NOTIFY
                    TimerBackColorChanged)
+    /// CountUp (0) or CountDown; any other 16-bit value counts down too. Default
+    /// CountUp. In C++ Mode() and setMode(); notified by ModeChanged().
     Q_PROPERTY(CountMode Mode READ modeValue WRITE writeMode NOTIFY ModeChanged)
+    /// The shown time in seconds at which ZephylTimerAlarm() comes, any 32-bit
+    /// value. Default 60. In C++ AlarmTime() and setAlarmTime(); notified by
+    /// AlarmTimeChanged().
     Q_PROPERTY(int AlarmTime READ AlarmTime WRITE writeAlarmTime NOTIFY AlarmTimeChanged)
+    /// Where a countdown starts, in seconds, any 32-bit value. Default 0. In C++
+    /// StartTime() and setStartTime(); notified by StartTimeChanged().
     Q_PROPERTY(int StartTime READ StartTime WRITE writeStartTime NOTIFY StartTimeChanged)
 
 public:

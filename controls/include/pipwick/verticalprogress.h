@@ -21,6 +21,8 @@ namespace pipwick {
 /// milliseconds); DrawComplete() comes after each segment. Creation name
 /// "Pipwick.VerticalProgress".
 ///
+/// @image html verticalprogress.png "Ten segments, four filled"
+///
 /// @code
 /// auto* bar = new pipwick::VerticalProgress(window);
 /// bar->setBackColor(pipwick::BrightWhite);
@@ -31,11 +33,24 @@ namespace pipwick {
 class PIPWICK_EXPORT VerticalProgress : public Control
 {
     Q_OBJECT
+    /// Segments in the bar, 1 to 20; any other value becomes 10. Default 10.
+    /// In C++ NumProgressSegments() and setNumProgressSegments(); notified by
+    /// NumProgressSegmentsChanged().
     Q_PROPERTY(int NumProgressSegments READ NumProgressSegments WRITE writeNumProgressSegments
                    NOTIFY NumProgressSegmentsChanged)
+    /// The palette index of filled segments. Any value is stored and looked up
+    /// at each line drawn. Default 2 (Green). In C++ ProgressColor() and
+    /// setProgressColor(); notified by ProgressColorChanged().
     Q_PROPERTY(pipwick::color_t ProgressColor READ ProgressColor WRITE writeProgressColor NOTIFY
                    ProgressColorChanged)
+    /// Milliseconds the window thread sleeps after each sweep line, any 16-bit
+    /// value (below 0 pauses no time). A new bar has 0, a restored one without
+    /// the entry 25. In C++ Interval() and setInterval(); notified by
+    /// IntervalChanged().
     Q_PROPERTY(int Interval READ Interval WRITE writeInterval NOTIFY IntervalChanged)
+    /// The palette index of every box's background and of emptied segments;
+    /// outside 0 to 15 it is kept but recolours nothing. Default 15 (BrightWhite).
+    /// In C++ BackColor() and setBackColor(); notified by BackColorChanged().
     Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY
                    BackColorChanged)
 

@@ -15,9 +15,12 @@
 
 #include "logcapture.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +59,36 @@ QVariant otherValue(const QMetaProperty& p, const QVariant& now)
     }
 }
 
+// A host's own control, which names no category of its own, and a way to
+// ask any control for the one it reports under.
+class HostControl : public Control
+{
+public:
+    static const QLoggingCategory& of(const Control& control)
+    {
+        return (control.*&HostControl::loggingCategory)();
+    }
+};
+
+// The categories the installed list names, with their default severities.
+QMap<QString, QString> listedCategories()
+{
+    QMap<QString, QString> out;
+    QFile file(QStringLiteral(PIPWICK_CATEGORIES_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    static const QRegularExpression line(
+        QStringLiteral("^(\\S+)\\s+\"[^\"]+\"\\s+DEFAULT_SEVERITY\\s+\\[(\\w+)\\]$"));
+    while (!file.atEnd()) {
+        const QString text = QString::fromUtf8(file.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QRegularExpressionMatch m = line.match(text);
+        out.insert(m.hasMatch() ? m.captured(1) : text, m.hasMatch() ? m.captured(2) : QString());
+    }
+    return out;
+}
+
 } // namespace
 
 class TestApi : public QObject
@@ -74,6 +107,8 @@ private Q_SLOTS:
     void badWritesThroughTheMetaObjectAreReportedNotThrown_data();
     void badWritesThroughTheMetaObjectAreReportedNotThrown();
     void controlsTakeTheirPlaceInALayout();
+    void everyControlReportsUnderItsOwnListedCategory_data();
+    void everyControlReportsUnderItsOwnListedCategory();
 };
 
 void TestApi::methodsWithoutArgumentsCanBeCalledByName_data()
@@ -279,6 +314,35 @@ void TestApi::controlsTakeTheirPlaceInALayout()
         QVERIFY2(needed <= text->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(text->contentsRect().width())));
     }
+}
+
+void TestApi::everyControlReportsUnderItsOwnListedCategory_data()
+{
+    QTest::addColumn<QString>("creationName");
+    QTest::addColumn<QString>("category");
+    for (const QString& name : libraryCreationNames())
+        QTest::newRow(qPrintable(name))
+            << name << QStringLiteral("pipwick.") + name.section(u'.', -1).toLower();
+    QTest::newRow("a host's own control") << QString() << QStringLiteral("pipwick.frame");
+}
+
+void TestApi::everyControlReportsUnderItsOwnListedCategory()
+{
+    QFETCH(QString, creationName);
+    QFETCH(QString, category);
+    const std::unique_ptr<Control> control(creationName.isEmpty() ? new HostControl
+                                                                  : createControl(creationName));
+    const QLoggingCategory& used = HostControl::of(*control);
+    QCOMPARE(QString::fromLatin1(used.categoryName()), category);
+    // Failures are warnings; nothing below them is shown unless asked for.
+    QVERIFY(used.isWarningEnabled());
+    QVERIFY(!used.isInfoEnabled());
+    QVERIFY(!used.isDebugEnabled());
+    // Listed for the tools that switch categories, as warnings by default.
+    const QMap<QString, QString> listed = listedCategories();
+    QVERIFY2(listed.contains(category), qPrintable(listed.keys().join(u',')));
+    QCOMPARE(listed.value(category), QStringLiteral("WARNING"));
+    QCOMPARE(listed.size(), libraryCreationNames().size() + 1);
 }
 
 QTEST_MAIN(TestApi)

@@ -44,6 +44,11 @@ if(MODE STREQUAL "installed")
   if(NOT run_output MATCHES "Pipwick 1\\.[0-9]+\\.[0-9]+ from ${prefix}/")
     message(FATAL_ERROR "find_package(Pipwick) did not take the scratch install:\n${run_output}")
   endif()
+  # Where tools that switch logging categories find the library's.
+  set(categories "${prefix}/share/qlogging-categories6/pipwick.categories")
+  if(NOT EXISTS "${categories}")
+    message(FATAL_ERROR "no ${categories} was installed")
+  endif()
 elseif(MODE STREQUAL "subdirectory")
   run("${CMAKE_COMMAND}" -S "${PIPWICK_SOURCE}/tests/consumers/subdirectory" -B "${build}"
       ${configure_args} "-DPIPWICK_SOURCE_DIR=${PIPWICK_SOURCE}")

@@ -227,6 +227,16 @@ void TestApi::elapsedTimeNotifiesEveryCount()
     QCOMPARE(spy.count(), 4);
     alarm.StopTimer();
     QCOMPARE(spy.count(), 4);
+
+    // A handler that only reads the count moves nothing: one notification.
+    TimerAlarm reader;
+    reader.setAlarmTime(1);
+    std::int32_t read = 0;
+    connect(&reader, &TimerAlarm::ZephylTimerAlarm, &reader, [&](std::int32_t& e) { read = e; });
+    QSignalSpy readerSpy(&reader, &TimerAlarm::ElapsedTimeChanged);
+    reader.Timer1_Timer();
+    QCOMPARE(read, 1);
+    QCOMPARE(readerSpy.count(), 1);
 }
 
 void TestApi::badWritesThroughTheMetaObjectAreReportedNotThrown_data()

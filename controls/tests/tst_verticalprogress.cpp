@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <stdexcept>
@@ -130,6 +131,21 @@ QStringList names(const QSignalSpy& spy)
     return out;
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 const QColor White255(255, 255, 255);
 const QColor Green128(0, 128, 0);
 
@@ -155,6 +171,9 @@ private Q_SLOTS:
     void sweepDrawsOneLineEveryTenTwipsWithAPauseEach_data();
     void sweepDrawsOneLineEveryTenTwipsWithAPauseEach();
     void negativeIntervalPausesNoTime();
+    void eachSweepLineIsOnTheScreenBeforeItsPause();
+    void aBarSqueezedToItsMinimumStillShowsEveryBox_data();
+    void aBarSqueezedToItsMinimumStillShowsEveryBox();
     void drawCompleteReportsTheNewCountToSpiesAndHandlers();
     void drawCompleteHandlerSetsTheFilledCount();
     void eventsRunBetweenSegmentsButNotDuringASweep();
@@ -884,6 +903,56 @@ void TestVerticalProgress::onlyABackColorThatWouldNotRestoreIsSavedAsTheLastGood
     reloaded.UserControl_ReadProperties(saved);
     QCOMPARE(reloaded.BackColor(), Cyan);
     QCOMPARE(static_cast<int>(reloaded.ProgressColor()), 77);
+}
+
+void TestVerticalProgress::eachSweepLineIsOnTheScreenBeforeItsPause()
+{
+    Bar b;
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    QCoreApplication::processEvents();
+    PaintCounter paints(b.box(0));
+    // No window events run during a sweep, so only a painting done at once
+    // shows a line while the thread sleeps after it.
+    std::vector<int> paintedBeforePause;
+    b.bar->setSleepFunction([&](int) {
+        paintedBeforePause.push_back(paints.count);
+        paints.count = 0;
+    });
+    std::int16_t one = 1;
+    b.bar->MoveUp(one);
+    QCOMPARE(paintedBeforePause.size(),
+             std::size_t(verticalprogress::sweepLineCount(verticalprogress::innerHeight(115))));
+    for (std::size_t line = 0; line < paintedBeforePause.size(); ++line)
+        QVERIFY2(paintedBeforePause[line] >= 1, qPrintable(QString::number(line)));
+}
+
+void TestVerticalProgress::aBarSqueezedToItsMinimumStillShowsEveryBox_data()
+{
+    QTest::addColumn<int>("segments");
+    QTest::newRow("1") << 1;
+    QTest::newRow("10") << 10;
+    QTest::newRow("20") << 20;
+}
+
+void TestVerticalProgress::aBarSqueezedToItsMinimumStillShowsEveryBox()
+{
+    QFETCH(int, segments);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new VerticalProgress(&window);
+    bar->setNumProgressSegments(static_cast<std::int16_t>(segments));
+    layout->addWidget(bar);
+    window.resize(60, 1); // as small as the layout lets it be
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->height(), bar->minimumSizeHint().height());
+    for (int i = 0; i < segments; ++i) {
+        const auto* box = bar->findChild<QWidget*>(QStringLiteral("shapeOuter_%1").arg(i));
+        // Its two border lines and at least one line of surface between them.
+        QVERIFY2(box->height() >= 3,
+                 qPrintable(QStringLiteral("box %1: %2 px").arg(i).arg(box->height())));
+    }
 }
 
 void TestVerticalProgress::createdByItsClassName()

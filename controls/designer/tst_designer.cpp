@@ -326,6 +326,12 @@ void TestDesigner::handWrittenFormShowsTheTilesEquationAtRunTime()
     QVERIFY(!operands->isHidden());
     QVERIFY(tile->findChild<QLabel*>(QStringLiteral("lblSymbol"))->isHidden());
 
+    // Any number the form holds for Mode comes back; every one but 0 counts down.
+    auto* alarm = form->findChild<TimerAlarm*>(QStringLiteral("alarm"));
+    QVERIFY(alarm);
+    QCOMPARE(alarm->Mode(), std::int16_t(3));
+    QCOMPARE(alarm->findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("02:05"));
+
     // A running program never shows the random-number control.
     auto* numbers = form->findChild<RandNumbers*>(QStringLiteral("numbers"));
     QVERIFY(numbers);

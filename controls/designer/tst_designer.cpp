@@ -4,6 +4,7 @@
 // The Designer plugin as Designer and programs meet it: the widget box's
 // entries, controls made for Designer and for QUiLoader, and a form of all
 // five controls saved and loaded back by Qt's own form builder.
+#include "eventcounter.h"
 #include "logcapture.h"
 
 #include <pipwick/computerbusylights.h>
@@ -127,21 +128,6 @@ QVariantMap nonDefaultValues(const QString& className)
                 {QStringLiteral("BackColor"), int{LightCyan}}};
     return {};
 }
-
-// Counts how often a widget was shown.
-class ShowCounter : public QObject
-{
-public:
-    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        shown += event->type() == QEvent::Show;
-        return false;
-    }
-};
 
 bool timerRuns(const QObject* control)
 {
@@ -379,9 +365,9 @@ void TestDesigner::buttonsWiredInTheFormDriveEveryAction()
     QVERIFY(!operands->isHidden());
     QCOMPARE(operands->text(), QStringLiteral("12\r\n5"));
     auto* flash = tile->findChild<QWidget*>(QStringLiteral("shpFlash"));
-    ShowCounter flashes(flash);
+    EventCounter flashes(flash, QEvent::Show);
     click("flashTile");
-    QCOMPARE(flashes.shown, 1);
+    QCOMPARE(flashes.count, 1);
     QVERIFY(flash->isHidden());
 
     auto* lights = form->findChild<ComputerBusyLights*>(QStringLiteral("lights"));

@@ -13,6 +13,8 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include "eventcounter.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,21 +44,6 @@ public:
 
     int resizes = 0;
     QSizeF laidOutAt;
-};
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
 };
 
 } // namespace
@@ -575,7 +562,7 @@ void TestFrame::shapeShowsEveryChangeOfItsLook()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    PaintCounter paints(shape);
+    EventCounter paints(shape, QEvent::Paint);
 
     if (change == QLatin1String("fill"))
         shape->setFillColor(QColor(128, 0, 0));

@@ -7,6 +7,7 @@
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
+#include "eventcounter.h"
 #include "restorecheck.h"
 #include "verticalprogress/segments.h"
 
@@ -130,21 +131,6 @@ QStringList names(const QSignalSpy& spy)
         out.append(args.at(0).toString());
     return out;
 }
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 const QColor White255(255, 255, 255);
 const QColor Green128(0, 128, 0);
@@ -910,7 +896,7 @@ void TestVerticalProgress::eachSweepLineIsOnTheScreenBeforeItsPause()
     Bar b;
     QVERIFY(QTest::qWaitForWindowExposed(&b.window));
     QCoreApplication::processEvents();
-    PaintCounter paints(b.box(0));
+    EventCounter paints(b.box(0), QEvent::Paint);
     // No window events run during a sweep, so only a painting done at once
     // shows a line while the thread sleeps after it.
     std::vector<int> paintedBeforePause;

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The program's identity for Qt and the desktop, and its command line.
 #include <game/commandline.h>
 
 #include <game/helpwindow.h>
 #include <game/buildconfig.h>
+#include <game/sound.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,6 +23,13 @@ void setApplicationIdentity()
     // No display name: the window system would add it to every caption
     // ("End Game — Tallyhop"), and the captions are the game's own.
     QGuiApplication::setDesktopFileName(QLatin1String(buildconfig::desktopId));
+}
+
+void applyOptions(const CommandLineOptions& options)
+{
+    setHelpFilePath(options.helpFile);
+    if (options.mute)
+        SoundPlayer::instance().setMuted(true);
 }
 
 CommandLine::CommandLine()

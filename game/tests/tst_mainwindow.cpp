@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void typeFollowsTheSmallerStretch_data();
     void typeFollowsTheSmallerStretch();
     void workAfterTheFirstFrameWaitsForAFrame();
+    void workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether();
+    void workAfterTheFirstFrameComesWithoutAFrameAllTheSame();
     void screensWiderThanSixteenBitsKeepTheirProportions();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly();
@@ -483,7 +486,13 @@ namespace {
 struct CountingPaints : QWidget
 {
     int paints = 0;
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    // A first frame that takes this long to draw.
+    int firstPaintMs = 0;
+    void paintEvent(QPaintEvent*) override
+    {
+        if (++paints == 1)
+            QThread::msleep(static_cast<unsigned long>(firstPaintMs));
+    }
 };
 
 // Runs the event loop as the program does, letting it wait for events.
@@ -502,22 +511,52 @@ void TestMainWindow::workAfterTheFirstFrameWaitsForAFrame()
     window.resize(200, 100);
     int runs = 0;
     int paintsBefore = -1;
-    tallyhop::afterFirstFrame(&window, [&] {
-        ++runs;
-        paintsBefore = window.paints;
-    });
+    constexpr int kLongestWaitMs = 900;
+    tallyhop::afterFirstFrame(
+        &window,
+        [&] {
+            ++runs;
+            paintsBefore = window.paints;
+        },
+        kLongestWaitMs);
     // Idle with nothing drawn, longer than the moment after a frame: the work
     // waits.
     runEventLoopFor(250);
     QCOMPARE(runs, 0);
     window.show();
-    // Well before the few seconds it would wait for a frame that never comes.
+    // Well before the longest wait for a frame that never comes.
     runEventLoopFor(400);
     QCOMPARE(runs, 1);
     QVERIFY(paintsBefore >= 1);
+    // Neither another frame nor the end of the longest wait runs it again.
     window.update();
-    runEventLoopFor(100);
+    runEventLoopFor(kLongestWaitMs);
     QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether()
+{
+    // A first frame so slow to draw that the moment after it and the longest
+    // wait come due in the same turn of the event loop.
+    CountingPaints window;
+    window.firstPaintMs = 400;
+    window.resize(200, 100);
+    int runs = 0;
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 300);
+    window.show();
+    QTRY_VERIFY(window.paints >= 1);
+    runEventLoopFor(200);
+    QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::workAfterTheFirstFrameComesWithoutAFrameAllTheSame()
+{
+    QWidget window; // never shown: it draws nothing
+    int runs = 0;
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 200);
+    runEventLoopFor(100);
+    QCOMPARE(runs, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
 }
 
 void TestMainWindow::screensWiderThanSixteenBitsKeepTheirProportions()

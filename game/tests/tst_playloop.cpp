@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void twoPlayersScoreOnTheirOwnSide();
     void scoreHoldsAtTheLargest16BitValue();
     void tickDuringTheFlashIsIgnored();
+    void tickOfAGameBegunInTheFlashWaitsForTheArrivalToEnd();
     void resetDuringTheFlashAbandonsTheArrival();
     void commandsWhereAnArrivalYieldsLeaveOneGame_data();
     void commandsWhereAnArrivalYieldsLeaveOneGame();
@@ -527,6 +529,32 @@ void TestPlayLoop::tickDuringTheFlashIsIgnored()
     QCOMPARE(w->BallStep, 0);
 }
 
+void TestPlayLoop::tickOfAGameBegunInTheFlashWaitsForTheArrivalToEnd()
+{
+    startGame();
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+
+    int stepInFlash = -1;
+    // Reset and Start while the tile flashes: the new game's ball is at the
+    // start of its crossing, but the old arrival is still being left.
+    QTimer::singleShot(0, w.get(), [&] {
+        w->cmdReset->click();
+        w->cmdStart->click();
+        w->tmrMove_Timer();
+        stepInFlash = w->BallStep;
+    });
+    w->tmrMove_Timer();
+    QCOMPARE(stepInFlash, 0);
+    // The abandoned arrival scored nothing; the new game's ticks go on.
+    QCOMPARE(tallyhop::globals().Player1Score, 0);
+    QVERIFY(sounds->isEmpty());
+    w->tmrMove_Timer();
+    QCOMPARE(w->BallStep, 1);
+    QCOMPARE(pipwick::geometry(w->picBall).topLeft(), QPointF(w->BallPath[0].X, w->BallPath[0].Y));
+}
+
 void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
 {
     startGame();
@@ -537,7 +565,12 @@ void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
     // An empty box would end the game, but Reset comes first.
     QTimer::singleShot(0, w.get(), [&] { w->cmdReset->click(); });
     ModalCloser closer;
+    // A maintainer asking for the loop's details is told why nothing followed.
+    QLoggingCategory::setFilterRules(QStringLiteral("tallyhop.play.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "new game: 1 player(s), equation type 0, operands up to 9");
+    QTest::ignoreMessage(QtDebugMsg, "arrival abandoned: its game ended during the flash");
     w->tmrMove_Timer();
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(sounds->isEmpty());
     QCOMPARE(g.WinnerName, QStringLiteral("unchanged"));
     QVERIFY(closer.names.isEmpty());

@@ -3,6 +3,8 @@
 
 // The play window: its controls at their design places, start-up, the new
 // game, the scaling to the screen and the commands.
+#include "gametest.h"
+
 #include <game/firstframe.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
@@ -39,36 +41,6 @@
 using tallyhop::MainWindow;
 
 namespace {
-
-// Answers each modal window that comes up while it lives.
-class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                    texts << box->windowTitle() + QStringLiteral(": ") + box->text();
-                names << modal->objectName();
-                m_answer(modal);
-            }
-        });
-        m_timer.start(20);
-    }
-
-    QStringList names;
-    QStringList texts;
-
-private:
-    std::function<void(QWidget*)> m_answer;
-    QTimer m_timer;
-};
-
-void closeIt(QWidget* w)
-{
-    w->close();
-}
 
 const QSet<QString> kKeptHeights = {
     QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"),
@@ -127,9 +99,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestMainWindow::init()
@@ -767,7 +737,7 @@ void TestMainWindow::hallOfFameDisplayApplaudsAndShowsTheTable()
 {
     w->Form_Load();
     QSignalSpy played(&tallyhop::SoundPlayer::instance(), &tallyhop::SoundPlayer::played);
-    ModalAnswerer answer(closeIt);
+    gametest::EveryModal answer(gametest::closeIt);
     w->mnuDisplayHallOfFame->trigger();
     QCOMPARE(answer.names.size(), 1);
     QCOMPARE(played.count(), 1);
@@ -780,14 +750,14 @@ void TestMainWindow::hallOfFamePasswordAnswersAreTold()
     w->HOF->AddRecord(QStringLiteral("Ada"), 9, QStringLiteral("1/2/24 3:04 PM"));
     QCOMPARE(w->HOF->RecordCount(), 1);
     {
-        ModalAnswerer answer(closeIt);
+        gametest::EveryModal answer(gametest::closeIt);
         Q_EMIT w->HOF->IncorrectPasswordEntered();
         QCOMPARE(answer.texts,
                  QStringList{QStringLiteral("Tallyhop: Sorry, that's not the right password.")});
     }
     QCOMPARE(w->HOF->RecordCount(), 1);
     {
-        ModalAnswerer answer(closeIt);
+        gametest::EveryModal answer(gametest::closeIt);
         Q_EMIT w->HOF->CorrectPasswordEntered();
         QCOMPARE(answer.texts,
                  QStringList{QStringLiteral("Tallyhop: Hall Of Fame Records Deleted.")});

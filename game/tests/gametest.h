@@ -73,8 +73,7 @@ inline std::function<void(QWidget*)> asDialog(std::function<void(QDialog*)> act)
 class EveryModal
 {
 public:
-    explicit EveryModal(std::function<void(QWidget*)> answer = hideIt)
-        : m_answer(std::move(answer))
+    explicit EveryModal(std::function<void(QWidget*)> answer = hideIt) : m_answer(std::move(answer))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The command line: what it reads, what it refuses, what the options do to the
+// program, and what the built program answers before it starts.
 #include <game/commandline.h>
 #include <game/helpwindow.h>
 #include <game/sound.h>

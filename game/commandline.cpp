@@ -4,8 +4,8 @@
 // The program's identity for Qt and the desktop, and its command line.
 #include <game/commandline.h>
 
-#include <game/helpwindow.h>
 #include <game/buildconfig.h>
+#include <game/helpwindow.h>
 #include <game/sound.h>
 
 #include <QCoreApplication>
@@ -23,13 +23,6 @@ void setApplicationIdentity()
     // No display name: the window system would add it to every caption
     // ("End Game — Tallyhop"), and the captions are the game's own.
     QGuiApplication::setDesktopFileName(QLatin1String(buildconfig::desktopId));
-}
-
-void applyOptions(const CommandLineOptions& options)
-{
-    setHelpFilePath(options.helpFile);
-    if (options.mute)
-        SoundPlayer::instance().setMuted(true);
 }
 
 CommandLine::CommandLine()
@@ -104,6 +97,13 @@ QString CommandLine::errorText() const
 QString CommandLine::helpText() const
 {
     return m_parser.helpText();
+}
+
+void applyOptions(const CommandLineOptions& options)
+{
+    setHelpFilePath(options.helpFile);
+    if (options.mute)
+        SoundPlayer::instance().setMuted(true);
 }
 
 } // namespace tallyhop

@@ -20,13 +20,16 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace pipwick;
 
@@ -107,6 +110,8 @@ private Q_SLOTS:
     void badWritesThroughTheMetaObjectAreReportedNotThrown_data();
     void badWritesThroughTheMetaObjectAreReportedNotThrown();
     void controlsTakeTheirPlaceInALayout();
+    void slotsCalledBySignalsReportWhatTheyCannotPassOn_data();
+    void slotsCalledBySignalsReportWhatTheyCannotPassOn();
     void everyControlReportsUnderItsOwnListedCategory_data();
     void everyControlReportsUnderItsOwnListedCategory();
 };
@@ -324,6 +329,47 @@ void TestApi::controlsTakeTheirPlaceInALayout()
         QVERIFY2(needed <= text->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(text->contentsRect().width())));
     }
+}
+
+void TestApi::slotsCalledBySignalsReportWhatTheyCannotPassOn_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("StopComputer") << "StopComputer"
+                                  << "pipwick.computerbusylights";
+    QTest::newRow("MoveUp") << "MoveUp"
+                            << "pipwick.verticalprogress";
+}
+
+void TestApi::slotsCalledBySignalsReportWhatTheyCannotPassOn()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, category);
+    ComputerBusyLights lights;
+    lights.UserControl_InitProperties();
+    lights.setBackColor(99);
+    VerticalProgress bar;
+    bar.setSleepFunction([](int) {});
+    bar.resize(40, 200);
+    bar.setProgressColor(99);
+    QPushButton button;
+    const std::function<void()> call = slot == QLatin1String("StopComputer")
+                                           ? std::function<void()>([&] { lights.StopComputer(); })
+                                           : std::function<void()>([&] { bar.MoveUp(); });
+    if (slot == QLatin1String("StopComputer"))
+        connect(&button, &QPushButton::clicked, &lights, &ComputerBusyLights::StopComputer);
+    else
+        connect(&button, &QPushButton::clicked, &bar, qOverload<>(&VerticalProgress::MoveUp));
+
+    // A caller gets the failure ...
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, call());
+    // ... a signal has no use for it: it is reported, and nothing escapes.
+    LogCapture log;
+    button.click();
+    QCOMPARE(log.warnings(category.toLatin1().constData()).size(), 1);
+    QVERIFY2(log.warnings(category.toLatin1().constData()).first().contains(slot),
+             qPrintable(log.all().join(u'\n')));
+    QCOMPARE(bar.FilledSegments(), std::int16_t(0));
 }
 
 void TestApi::everyControlReportsUnderItsOwnListedCategory_data()

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The segment boxes' places and the count of sweep lines, as plain arithmetic.
 #include "segments.h"
+
+#include <pipwick/wholenumber.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 
 namespace pipwick::verticalprogress {
 
@@ -16,11 +17,7 @@ namespace {
 // error add up.
 std::int16_t toInteger(double value)
 {
-    const double whole = std::nearbyint(value);
-    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
-          whole <= std::numeric_limits<std::int16_t>::max()))
-        throw std::out_of_range("segment position does not fit 16 bits");
-    return static_cast<std::int16_t>(whole);
+    return toWhole<std::int16_t>(value);
 }
 } // namespace
 

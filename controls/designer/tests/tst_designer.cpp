@@ -5,7 +5,6 @@
 // entries, controls made for Designer and for QUiLoader, and a form of all
 // five controls saved and loaded back by Qt's own form builder.
 #include "eventcounter.h"
-#include "logcapture.h"
 
 #include <pipwick/computerbusylights.h>
 #include <pipwick/control.h>
@@ -382,14 +381,6 @@ void TestDesigner::buttonsWiredInTheFormDriveEveryAction()
     click("stopLights");
     QVERIFY(!timerRuns(lights));
     QCOMPARE(firstLight->FillColor(), paletteColor(Gray));
-    // Stopping with a colour the palette lacks has no caller to fail to:
-    // it is reported, and the panel is still stopped.
-    lights->setBackColor(99);
-    click("startLights");
-    LogCapture log;
-    click("stopLights");
-    QVERIFY(!timerRuns(lights));
-    QCOMPARE(log.warnings("pipwick.computerbusylights").size(), 1);
 
     auto* alarm = form->findChild<TimerAlarm*>(QStringLiteral("alarm"));
     QVERIFY(alarm);

@@ -6,7 +6,7 @@
 # loader takes those from the folder the program is started in, so a library
 # a stranger leaves there would be loaded. Only absolute folders and ones
 # relative to the binary itself ($ORIGIN) are let through.
-#   cmake -DBUILD=<build folder> -DSCRATCH=<empty folder> -P check-runpaths.cmake
+#   cmake -DBUILD=<build folder> -DSCRATCH=<folder inside it> -P check-runpaths.cmake
 if(NOT BUILD OR NOT SCRATCH)
   message(FATAL_ERROR "usage: cmake -DBUILD=<dir> -DSCRATCH=<dir> -P check-runpaths.cmake")
 endif()
@@ -19,21 +19,23 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "installing ${BUILD} into ${SCRATCH} failed")
 endif()
 
-file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${BUILD}/*")
+# Programs and shared objects only: regular files (never a pipe or socket a
+# running test has left in its home) that are executable or named as shared
+# objects. Whatever of them is not ELF, readelf refuses, and it is passed over.
+find_program(FIND find REQUIRED)
+execute_process(COMMAND "${FIND}" "${BUILD}" -type f
+                        "(" -perm -u+x -o -name "*.so" -o -name "*.so.*" ")" -print
+                OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE "\n" ";" candidates "${found}")
 set(checked 0)
 set(faults "")
 foreach(file IN LISTS candidates)
-  if(IS_SYMLINK "${file}")
-    continue() # its target is in the list too
-  endif()
-  # An ELF file that the loader loads: a program or a shared object, not an
-  # object file (e_type 2 or 3, little-endian, at byte 16).
-  file(READ "${file}" head LIMIT 18 HEX)
-  if(NOT head MATCHES "^7f454c46" OR NOT head MATCHES "(0200|0300)$")
+  execute_process(COMMAND "${READELF}" -d "${file}" OUTPUT_VARIABLE dynamic ERROR_QUIET
+                  RESULT_VARIABLE read)
+  if(NOT read EQUAL 0 OR NOT dynamic MATCHES "ynamic section")
     continue()
   endif()
   math(EXPR checked "${checked} + 1")
-  execute_process(COMMAND "${READELF}" -d "${file}" OUTPUT_VARIABLE dynamic ERROR_QUIET)
   string(REGEX MATCHALL "\\((RPATH|RUNPATH)\\)[^\n]*\\[[^]\n]*\\]" entries "${dynamic}")
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" path "${entry}")
@@ -41,6 +43,7 @@ foreach(file IN LISTS candidates)
     foreach(folder IN LISTS folders)
       if(NOT folder MATCHES "^(/|\\$ORIGIN|\\$\\{ORIGIN\\})")
         string(APPEND faults "\n  ${file}: run path [${path}] has the entry \"${folder}\"")
+        break()
       endif()
     endforeach()
   endforeach()

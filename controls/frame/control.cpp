@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The lifecycle every control shares: twip size, design mode, saved settings.
+
 #include <pipwick/control.h>
 #include <pipwick/twips.h>
 

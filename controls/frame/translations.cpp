@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The library's own catalogue, installed for the user's language when the
+// application starts unless the host says otherwise.
+
 #include <pipwick/translations.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The random-number control: whole numbers, arrays, shuffles and factors drawn
+// from the shared generator, and its design-time picture.
+
 #include <pipwick/palette.h>
 #include <pipwick/randnumbers.h>
 #include <pipwick/random.h>

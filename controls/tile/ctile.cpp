@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The equation tile: its four faces, the flash, clicks and saved settings.
+
 #include <pipwick/ctile.h>
 #include <pipwick/palette.h>
 #include <pipwick/shape.h>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The stopwatch with alarm: minutes and seconds counted up or down once a
+// second, and the alarm when the shown time reaches its mark.
+
 #include <pipwick/palette.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The vertical segmented progress bar: its boxes, and the moves up and down a
+// segment at a time, each drawn as a sweeping line.
+
 #include <pipwick/palette.h>
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>

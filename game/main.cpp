@@ -14,10 +14,11 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    // Before anything takes its texts: the command line's help, the windows.
-    const tallyhop::Translations translations;
     tallyhop::setApplicationIdentity();
+    tallyhop::answerCommandLineWithoutDisplay(argc, argv);
+    QApplication app(argc, argv);
+    // Before anything takes its texts: the windows.
+    const tallyhop::Translations translations;
     tallyhop::CommandLine commandLine;
     commandLine.process(app);
     const tallyhop::CommandLineOptions options = commandLine.options();

@@ -7,7 +7,8 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A developer's build stops at the first bounds fault in the code itself too.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPWICK_ASSERTIONS=ON
 
 .PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
 

@@ -4,13 +4,14 @@
 # The two set-up commands: `make run` and `make test`. Each installs what is
 # missing, configures, builds, then plays or tests.
 BUILD_DIR ?= build
+RUN_DIR ?= build-run
 BENCH_DIR ?= build-bench
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 # A developer's build stops at the first bounds fault in the code itself too.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPWICK_ASSERTIONS=ON
 
-.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
+.PHONY: all deps run-deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
 
 all: build
 
@@ -25,9 +26,21 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD_DIR)/game/tallyhop ]; then $(BUILD_DIR)/game/tallyhop; \
-	else $(BUILD_DIR)/controls/gallery/pipwick-gallery; fi
+# Playing needs the game, its sound plugin, the Hall of Fame and the library,
+# and none of the test tools: a build folder of its own without the tests, the
+# gallery or the Designer plugin, and only the packages of install-deps --run.
+# RUN_ARGS goes to the program (RUN_ARGS=--no-splash).
+RUN_ARGS ?=
+run-deps:
+	./scripts/install-deps --run
+
+$(RUN_DIR)/build.ninja: | run-deps
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DPIPWICK_BUILD_GALLERY=OFF -DPIPWICK_BUILD_DESIGNER_PLUGIN=OFF
+
+run: run-deps $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS) --target tallyhop tallyhop_sound
+	$(RUN_DIR)/game/tallyhop $(RUN_ARGS)
 
 gallery: build
 	$(BUILD_DIR)/controls/gallery/pipwick-gallery
@@ -114,4 +127,4 @@ docs: configure
 	@echo "API reference: $(BUILD_DIR)/controls/docs/html/index.html"
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

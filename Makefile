@@ -54,15 +54,14 @@ bench: deps
 	@if [ -x bench/run ]; then BENCH_DIR=$(BENCH_DIR) bench/run; else echo "no benchmarks yet"; fi
 
 # The Debian packages of the committed tree, built from a clean copy of it in
-# $(PACKAGE_DIR) (where the .deb files land), then checked with lintian.
+# $(PACKAGE_DIR) (where the .deb files land) and checked with lintian; then
+# built again with the nocheck profile and once more in another folder, each
+# the same byte for byte (scripts/build-packages). Package builds are heavy:
+# PACKAGE_JOBS is their -j.
+PACKAGE_JOBS ?= $(JOBS)
 package:
 	./scripts/install-deps --package
-	@git diff --quiet HEAD -- || echo "make package: uncommitted changes are left out" >&2
-	rm -rf $(PACKAGE_DIR)
-	mkdir -p $(PACKAGE_DIR)/source
-	git archive HEAD | tar -x -C $(PACKAGE_DIR)/source
-	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b -j$(JOBS)
-	lintian --fail-on error,warning $(PACKAGE_DIR)/*.changes
+	./scripts/build-packages --jobs $(PACKAGE_JOBS) $(PACKAGE_DIR)
 
 # The packages of `make package` installed and used: the game deals a game
 # offscreen, an outside project builds on the library with find_package, the

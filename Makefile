@@ -114,10 +114,12 @@ fuzz: build
 	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
 	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
 
-# Brings the .ts files up to date with the texts of the sources (lupdate);
-# then translate what is new with Qt Linguist (linguist6) and commit.
+# Brings the .ts files up to date with the texts of the sources (lupdate),
+# and the desktop entry's and metainfo's .po files with their templates
+# (xgettext, msgmerge); then translate what is new with Qt Linguist (linguist6)
+# and in the .po files, and commit.
 translations: configure
-	cmake --build $(BUILD_DIR) --target update_translations
+	cmake --build $(BUILD_DIR) --target update_translations update_desktop_translations
 
 # The Pipwick API reference (HTML, from the public headers) in
 # $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.

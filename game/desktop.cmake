@@ -70,6 +70,13 @@ set(TALLYHOP_HELP_FULL_PATH "${TALLYHOP_HELP_INSTALLED}/directions.html")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/resources/man/tallyhop.6.in"
                "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6" @ONLY)
 
+# The game reads its catalogues from inside the program. A copy of each
+# where AppStream looks for the metainfo's <translation type="qt">, so that a
+# software centre measures and lists the languages the game speaks.
+foreach(_language IN LISTS TALLYHOP_LANGUAGES)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/tallyhop_${_language}.qm"
+          DESTINATION "${CMAKE_INSTALL_LOCALEDIR}/${_language}/LC_MESSAGES" RENAME tallyhop.qm)
+endforeach()
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/resources/icons/tallyhop.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/tallyhop.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")

@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # A developer's build stops at the first bounds fault in the code itself too.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPWICK_ASSERTIONS=ON
 
-.PHONY: all deps run-deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
+.PHONY: all deps run-deps configure build run gallery screenshots test bench docs package clean test-asan fuzz check-install translations
 
 all: build
 
@@ -44,6 +44,10 @@ run: run-deps $(RUN_DIR)/build.ninja
 
 gallery: build
 	$(BUILD_DIR)/controls/gallery/pipwick-gallery
+
+# The README's pictures, taken from the running game offscreen.
+screenshots: build
+	./scripts/make-screenshots $(BUILD_DIR)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -26,8 +26,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +144,16 @@ private:
             if (!start || !start->isEnabled() || QApplication::activeModalWidget())
                 return;
             say(QStringLiteral("dealt; score %1").arg(score ? score->text() : QString()));
+            const QMargins frame =
+                window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+            const QSize screen = window->screen() ? window->screen()->size() : QSize();
+            say(QStringLiteral("window %1 x %2 framed %3 x %4 on a %5 x %6 screen")
+                    .arg(window->width())
+                    .arg(window->height())
+                    .arg(window->width() + frame.left() + frame.right())
+                    .arg(window->height() + frame.top() + frame.bottom())
+                    .arg(screen.width())
+                    .arg(screen.height()));
             shoot(window, QStringLiteral("dealt"));
             m_stage = QStringLiteral("first crossing");
             start->click();

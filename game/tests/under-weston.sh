@@ -83,12 +83,20 @@ expect() {
   grep -q -x -E "playdriver: $1" "$runtime/out" || fail "no line matching: playdriver: $1"
 }
 expect 'dealt; score 0'
+expect 'window [0-9]+ x [0-9]+ framed [0-9]+ x [0-9]+ on a 1024 x 768 screen'
+# The compositor keeps its panel (32 pixels at the top) and says so only by
+# the size it gives the window: the play window, frame and all, must take
+# that size and not the whole screen's, or its foot (the buttons) is cut off.
+framed=$(sed -n 's/^playdriver: window .* framed \([0-9]*\) x \([0-9]*\) on .*/\1 \2/p' "$runtime/out")
+set -- $framed
+[ "$1" -le 1024 ] && [ "$2" -le $((768 - 32)) ] ||
+  fail "the window, $1 x $2 with its frame, is larger than the room the compositor has"
 expect 'answered [0-9]+ \+ [0-9]+ = [0-9]+ in txtPlayer1 for eq_left_[0-4]'
 expect 'scored; score 1'
 expect 'answered [0-9]+ \+ [0-9]+ = [0-9]+ in txtPlayer2 for eq_right_[0-4]'
 expect 'dialog frmEndGame "End Game": .*'
 expect 'quit'
-[ "$(grep -c '^playdriver: ' "$runtime/out")" = 6 ] || fail "steps out of the expected six"
+[ "$(grep -c '^playdriver: ' "$runtime/out")" = 7 ] || fail "steps out of the expected seven"
 # The program ran on weston, not on a fallback platform.
 if grep -q -i 'could not load the qt platform plugin\|failed to create wl_display' "$runtime/err"; then
   fail "Qt's wayland platform did not start"

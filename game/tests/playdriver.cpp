@@ -106,7 +106,8 @@ void type(QWidget* box, const QString& text)
 class Driver : public QObject
 {
 public:
-    Driver() : m_shots(qEnvironmentVariable("TALLYHOP_DRIVER_SHOTS"))
+    explicit Driver(QObject* parent)
+        : QObject(parent), m_shots(qEnvironmentVariable("TALLYHOP_DRIVER_SHOTS"))
     {
         connect(&m_tick, &QTimer::timeout, this, &Driver::step);
         m_tick.start(50);
@@ -237,9 +238,10 @@ private:
 void startDriver()
 {
     // main() makes a plain QCoreApplication first to read its command line.
-    if (qEnvironmentVariableIntValue("TALLYHOP_DRIVER") != 1 || !qobject_cast<QApplication*>(qApp))
+    if (qEnvironmentVariableIntValue("TALLYHOP_DRIVER") != 1 ||
+        !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    new Driver; // lives as long as the program
+    new Driver(QCoreApplication::instance()); // goes with the application
 }
 
 } // namespace

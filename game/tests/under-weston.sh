@@ -64,7 +64,14 @@ chmod +x "$runtime/shoot"
 # In a sanitizer build the driver needs the sanitizer's runtime loaded first.
 preload=$driver
 asan=$(ldd "$driver" | sed -n 's/^[[:space:]]*libasan\.so[^ ]* => \([^ ]*\).*/\1/p')
-[ -z "$asan" ] || preload="$asan $driver"
+if [ -n "$asan" ]; then
+  preload="$asan $driver"
+  # libwayland-client and Qt's Wayland plugins keep memory to the end that the
+  # leak checker, unable to follow their frames, cannot place; the game's own
+  # leaks are checked by every other test, offscreen.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export ASAN_OPTIONS
+fi
 status=0
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose TALLYHOP_DRIVER=1 \
   TALLYHOP_DRIVER_SHOTS=$shots TALLYHOP_DRIVER_SHOT_COMMAND="$runtime/shoot" \

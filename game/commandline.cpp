@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The program's identity for Qt and the desktop, and its command line.
 #include <game/commandline.h>
 
 #include <game/buildconfig.h>
 #include <game/helpwindow.h>
+#include <game/sound.h>
 #include <game/translations.h>
 
 #include <QCoreApplication>
@@ -162,6 +164,13 @@ QString CommandLine::errorText() const
 QString CommandLine::helpText() const
 {
     return m_parser.helpText();
+}
+
+void applyOptions(const CommandLineOptions& options)
+{
+    setHelpFilePath(options.helpFile);
+    if (options.mute)
+        SoundPlayer::instance().setMuted(true);
 }
 
 } // namespace tallyhop

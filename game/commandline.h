@@ -36,6 +36,11 @@ struct CommandLineOptions
     bool quitAfterStart = false;
 };
 
+// What the options set before the play window opens: the help-file setting,
+// and the sound muted with --mute (left muted without it where TALLYHOP_MUTE
+// muted it).
+void applyOptions(const CommandLineOptions& options);
+
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(tallyhop::CommandLine)

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The tallyhop program: the command line, the play window, and the work left
+// until its first frame is drawn.
 #include <game/aboutdialog.h>
 #include <game/commandline.h>
 #include <game/firstframe.h>
-#include <game/helpwindow.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
 #include <game/translations.h>
@@ -22,9 +23,7 @@ int main(int argc, char* argv[])
     tallyhop::CommandLine commandLine;
     commandLine.process(app);
     const tallyhop::CommandLineOptions options = commandLine.options();
-    tallyhop::setHelpFilePath(options.helpFile);
-    if (options.mute)
-        tallyhop::SoundPlayer::instance().setMuted(true);
+    tallyhop::applyOptions(options);
 
     QApplication::setWindowIcon(tallyhop::ownProgramIcon());
 

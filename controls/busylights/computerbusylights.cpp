@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The busy lights: a grid of shapes that blink in random patterns on a timer.
 #include <pipwick/computerbusylights.h>
 #include <pipwick/palette.h>
 #include <pipwick/random.h>

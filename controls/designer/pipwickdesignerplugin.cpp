@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The plugin's collection of the five controls and what Designer asks of each.
 #include "pipwickdesignerplugin.h"
 
 #include "controlicons.h"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The busy lights: their grid, patterns, timer and saved settings.
 #include <pipwick/computerbusylights.h>
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The equation tile: what it draws, its flash, its events and its saved settings.
 #include <pipwick/ctile.h>
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>

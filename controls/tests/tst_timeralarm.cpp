@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The stopwatch and alarm: its time, its text, its alarm event and its saved settings.
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/registry.h>

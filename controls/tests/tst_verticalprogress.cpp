@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The vertical progress bar: its segments, its sweeps up and down, its event and
+// its saved settings.
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/registry.h>

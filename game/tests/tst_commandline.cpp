@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The command line: what it reads, what it refuses, what the options do to the
+// program, and what the built program answers before it starts.
 #include <game/commandline.h>
 #include <game/helpwindow.h>
+#include <game/sound.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,6 +24,7 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void optionsAreReadFromTheCommandLine_data();
     void optionsAreReadFromTheCommandLine();
+    void muteFromTheEnvironmentStaysWithoutTheOption();
     void unusableCommandLinesAreRefusedWithTheirReason_data();
     void unusableCommandLinesAreRefusedWithTheirReason();
     void testOnlyOptionsAreLeftOutOfTheHelp();
@@ -65,6 +69,22 @@ void TestCommandLine::optionsAreReadFromTheCommandLine()
     QTEST(options.noSplash, "noSplash");
     QTEST(options.mute, "mute");
     QTEST(options.quitAfterStart, "quitAfterStart");
+
+    // And what the program makes of them before its window opens.
+    tallyhop::SoundPlayer::instance().setMuted(false);
+    tallyhop::applyOptions(options);
+    QTEST(tallyhop::SoundPlayer::instance().isMuted(), "mute");
+    QTEST(tallyhop::helpFilePath(), "helpFile");
+}
+
+void TestCommandLine::muteFromTheEnvironmentStaysWithoutTheOption()
+{
+    CommandLine commandLine;
+    QVERIFY(commandLine.parse({QStringLiteral("tallyhop")}));
+    // As TALLYHOP_MUTE=1 leaves the sound at start.
+    tallyhop::SoundPlayer::instance().setMuted(true);
+    tallyhop::applyOptions(commandLine.options());
+    QVERIFY(tallyhop::SoundPlayer::instance().isMuted());
 }
 
 void TestCommandLine::unusableCommandLinesAreRefusedWithTheirReason_data()

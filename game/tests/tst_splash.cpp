@@ -72,6 +72,20 @@ void writeFile(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
+// Holds back the paints of the widgets it filters while it is holding: a
+// window that the window system has not exposed.
+class HoldPaints : public QObject
+{
+public:
+    bool holding = true;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return holding && event->type() == QEvent::Paint;
+    }
+};
+
 } // namespace
 
 class TestSplash : public QObject
@@ -84,6 +98,7 @@ private Q_SLOTS:
 
     void splashOpensEmptyAndRevealsLineByLine();
     void splashRevealsItsLinesOnlyOnceItIsPainted();
+    void splashNeverPaintedRevealsAllTheSame();
     void splashTakesNoEscapeOrCloseBeforeItsTimeIsUp();
     void playWindowDealsOnlyAfterTheSplashHasClosed();
 
@@ -94,6 +109,8 @@ private Q_SLOTS:
     void directionsFitTheScreenAndCloseOnEscape();
     void directionsLinksStayInsideTheHelp_data();
     void directionsLinksStayInsideTheHelp();
+    void builtInDirectionsFollowTheirOwnLinks_data();
+    void builtInDirectionsFollowTheirOwnLinks();
     void missingHelpFileIsReportedInTheViewer();
 };
 
@@ -160,17 +177,7 @@ void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
     // A window manager exposes a new window a while after it was shown; until
     // then nothing the window draws is seen. Here its paints are held back
     // for a while to play that part.
-    class HoldPaints : public QObject
-    {
-    public:
-        bool holding = true;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            return holding && event->type() == QEvent::Paint;
-        }
-    } hold;
+    HoldPaints hold;
     constexpr int kExposedAfterMs = 4 * kStepMs;
 
     SplashWindow splash;
@@ -194,6 +201,19 @@ void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
     QVERIFY2(
         titleAt >= exposedAt + kStepMs - 5,
         qPrintable(QStringLiteral("title at %1 ms, painted at %2 ms").arg(titleAt).arg(exposedAt)));
+}
+
+void TestSplash::splashNeverPaintedRevealsAllTheSame()
+{
+    SplashWindow::setTiming({0, 0, 200});
+    HoldPaints hold;
+    SplashWindow splash;
+    splash.installEventFilter(&hold);
+    // Not modal: a splash that never went would hold the test up for good.
+    splash.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 5000);
+    QVERIFY(splash.lblCredits->isVisibleTo(&splash));
+    SplashWindow::setTiming({kStepMs, kHoldMs});
 }
 
 void TestSplash::splashTakesNoEscapeOrCloseBeforeItsTimeIsUp()
@@ -371,6 +391,30 @@ void TestSplash::directionsLinksStayInsideTheHelp()
     Q_EMIT help->viewer->anchorClicked(QUrl(href));
     QCOMPARE(help->viewer->source().adjusted(QUrl::RemoveFragment),
              QUrl::fromLocalFile(dir.filePath(expectedPage)));
+    window.close();
+}
+
+void TestSplash::builtInDirectionsFollowTheirOwnLinks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("expectedPage");
+    QTest::newRow("another page built in") << "directions_de.html" << "qrc:/help/directions_de.html";
+    QTest::newRow("a page that is not built in") << "gone.html" << "qrc:/help/directions.html";
+}
+
+void TestSplash::builtInDirectionsFollowTheirOwnLinks()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, expectedPage);
+    // The copy the program carries, as shown where no page is installed.
+    setHelpFilePath(QStringLiteral(":/help/directions.html"));
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(help->viewer->source(), QUrl(QStringLiteral("qrc:/help/directions.html")));
+    Q_EMIT help->viewer->anchorClicked(QUrl(href));
+    QCOMPARE(help->viewer->source(), QUrl(expectedPage));
     window.close();
 }
 

@@ -70,3 +70,35 @@ function(pipwick_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir}")
 endfunction()
 
+
+# CMake rewrites the run path of a binary as it installs it, and makes room
+# for that by ending the run path of the build tree's binary with an empty
+# entry, which the loader reads as the current folder: a library put where the
+# program is started from would be loaded before the real one. So a binary
+# that needs a run path where it is installed is linked twice from the same
+# objects (its SOURCES must be $<TARGET_OBJECTS:...> of an object library):
+# <target> for the build tree, which is never installed and so keeps its run
+# path as it is, and <copy>, linked with <install_rpath> from the start and
+# installed in its stead, with nothing left for CMake to rewrite. The copy
+# has the target's file name, in a folder of its own.
+function(pipwick_add_installed_copy target copy install_rpath)
+  get_target_property(type ${target} TYPE)
+  get_target_property(objects ${target} SOURCES)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  get_target_property(name ${target} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${target})
+  endif()
+  if(type STREQUAL "EXECUTABLE")
+    add_executable(${copy} ${objects})
+  else()
+    add_library(${copy} MODULE ${objects})
+  endif()
+  target_link_libraries(${copy} PRIVATE ${libraries})
+  set_target_properties(${copy} PROPERTIES
+    OUTPUT_NAME ${name}
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${install_rpath}"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/for-install"
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/for-install")
+endfunction()

@@ -112,6 +112,9 @@ private Q_SLOTS:
     void builtInDirectionsFollowTheirOwnLinks_data();
     void builtInDirectionsFollowTheirOwnLinks();
     void missingHelpFileIsReportedInTheViewer();
+    void aPageTooLargeIsNotRead_data();
+    void aPageTooLargeIsNotRead();
+    void aPictureTooLargeIsLeftOut();
 };
 
 void TestSplash::initTestCase()
@@ -146,10 +149,10 @@ void TestSplash::splashOpensEmptyAndRevealsLineByLine()
         QVERIFY2(fitsItsLabel(label), qPrintable(label->objectName()));
 
     ShowRecorder recorder;
-    for (QWidget* w : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.imgLogo),
-                       static_cast<QWidget*>(splash.lblTitle),
-                       static_cast<QWidget*>(splash.lblVersion),
-                       static_cast<QWidget*>(splash.lblCredits)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.imgLogo),
+          static_cast<QWidget*>(splash.lblTitle), static_cast<QWidget*>(splash.lblVersion),
+          static_cast<QWidget*>(splash.lblCredits)})
         recorder.watch(w);
 
     // The first pending events run before any text shows: the window is empty
@@ -362,11 +365,16 @@ void TestSplash::directionsLinksStayInsideTheHelp_data()
 {
     QTest::addColumn<QString>("href");
     QTest::addColumn<QString>("expectedPage");
-    QTest::newRow("another page of the help") << "more.html" << "more.html";
-    QTest::newRow("an anchor of the page") << "#end" << "directions.html";
-    QTest::newRow("a web address") << "https://example.com/" << "directions.html";
-    QTest::newRow("a mail address") << "mailto:someone@example.com" << "directions.html";
-    QTest::newRow("a missing page") << "gone.html" << "directions.html";
+    QTest::newRow("another page of the help") << "more.html"
+                                              << "more.html";
+    QTest::newRow("an anchor of the page") << "#end"
+                                           << "directions.html";
+    QTest::newRow("a web address") << "https://example.com/"
+                                   << "directions.html";
+    QTest::newRow("a mail address") << "mailto:someone@example.com"
+                                    << "directions.html";
+    QTest::newRow("a missing page") << "gone.html"
+                                    << "directions.html";
 }
 
 void TestSplash::directionsLinksStayInsideTheHelp()
@@ -441,6 +449,93 @@ void TestSplash::missingHelpFileIsReportedInTheViewer()
     QCOMPARE(window.findChildren<HelpWindow*>().size(), 1);
     QCOMPARE(help->windowTitle(), QStringLiteral("Found"));
     QVERIFY(help->viewer->toPlainText().contains(QStringLiteral("Found at last")));
+    window.close();
+}
+
+// A file of exactly the given size: a page padded with a comment, which the
+// viewer neither shows nor lays out, up to the limit; beyond it, a page whose
+// rest costs no disk, so that only a reader that reads it whole pays for it.
+void writeOfSize(const QString& path, const QByteArray& page, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (size <= HelpWindow::MaxFileSize) {
+        QByteArray padded = page + "<!--";
+        padded += QByteArray(size - padded.size() - 3, ' ') + "-->";
+        QCOMPARE(file.write(padded), size);
+    } else {
+        file.write(page);
+        QVERIFY(file.resize(size));
+    }
+}
+
+void TestSplash::aPageTooLargeIsNotRead_data()
+{
+    QTest::addColumn<QString>("opened"); // the help file, or the page its link leads to
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("help file at the limit") << "help" << HelpWindow::MaxFileSize << true;
+    QTest::newRow("help file past the limit") << "help" << HelpWindow::MaxFileSize + 1 << false;
+    QTest::newRow("a help file of 200 MiB") << "help" << (qint64(200) << 20) << false;
+    QTest::newRow("linked page at the limit") << "link" << HelpWindow::MaxFileSize << true;
+    QTest::newRow("linked page past the limit") << "link" << HelpWindow::MaxFileSize + 1 << false;
+}
+
+void TestSplash::aPageTooLargeIsNotRead()
+{
+    QFETCH(QString, opened);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString big = dir.filePath(QStringLiteral("big.html"));
+    writeOfSize(big, "<html><head><title>Big</title></head><body><p>Big page</p></body></html>",
+                size);
+    writeFile(dir.filePath(QStringLiteral("directions.html")),
+              "<html><head><title>Start</title></head><body>"
+              "<a href=\"big.html\">more</a></body></html>");
+    setHelpFilePath(dir.filePath(opened == QLatin1String("help")
+                                     ? QStringLiteral("big.html")
+                                     : QStringLiteral("directions.html")));
+
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    if (opened == QLatin1String("link"))
+        Q_EMIT help->viewer->anchorClicked(QUrl(QStringLiteral("big.html")));
+    const QString shown = help->viewer->toPlainText();
+    QCOMPARE(shown.contains(QStringLiteral("Big page")), read);
+    QCOMPARE(shown.contains(QStringLiteral("larger than 2 MiB")), !read);
+    if (!read)
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(big)), qPrintable(shown));
+    window.close();
+}
+
+void TestSplash::aPictureTooLargeIsLeftOut()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile ball(QStringLiteral(":/pictures/ball.png"));
+    QVERIFY(ball.open(QIODevice::ReadOnly));
+    const QByteArray png = ball.readAll();
+    writeFile(dir.filePath(QStringLiteral("small.png")), png);
+    writeOfSize(dir.filePath(QStringLiteral("big.png")), png, HelpWindow::MaxFileSize + 1);
+    writeFile(dir.filePath(QStringLiteral("directions.html")),
+              "<html><body><img src=\"small.png\"><img src=\"big.png\"></body></html>");
+    setHelpFilePath(dir.filePath(QStringLiteral("directions.html")));
+
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(
+        help->viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("small.png")))
+            .toByteArray(),
+        png);
+    QVERIFY(
+        !help->viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png")))
+             .isValid());
     window.close();
 }
 

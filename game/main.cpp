@@ -20,10 +20,11 @@ int main(int argc, char* argv[])
     // The game chooses the controls' language with its own (Translations),
     // so the library need not load one of its own first.
     pipwick::setLoadTranslationsAtStartup(false);
-    QApplication app(argc, argv);
-    // Before anything takes its texts: the command line's help, the windows.
-    const tallyhop::Translations translations;
     tallyhop::setApplicationIdentity();
+    tallyhop::answerCommandLineWithoutDisplay(argc, argv);
+    QApplication app(argc, argv);
+    // Before anything takes its texts: the windows.
+    const tallyhop::Translations translations;
     tallyhop::CommandLine commandLine;
     commandLine.process(app);
     const tallyhop::CommandLineOptions options = commandLine.options();

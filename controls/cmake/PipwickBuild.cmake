@@ -1,15 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Tallyhop developers
 # SPDX-License-Identifier: LGPL-2.1-or-later
 
-# In a build that runs the tests, a read or write past the end of a standard
+# With PIPWICK_ASSERTIONS, a read or write past the end of a standard
 # container, or a broken assumption of Qt's own inline code, stops the program
-# at once instead of passing unnoticed. It applies to the code under test as well
-# as to the tests, because the faults sit in the former. Cheap enough for a
-# developer's build; a distribution build turns it off with the option.
-include(CMakeDependentOption)
-cmake_dependent_option(PIPWICK_ASSERTIONS
-  "Check bounds in the standard library and Qt's assertions in our code" ON
-  "BUILD_TESTING" OFF)
+# at once instead of passing unnoticed, in the library and the game themselves.
+# Off unless asked for: what gets installed must not hang on whether the tests
+# were built (a package built with or without its checks is the same package),
+# and an inline Qt assertion must not abort a program that only links the
+# library. A developer's build (make test) turns it on. The test programs
+# always check, whatever the option (pipwick_test_assertions()).
+option(PIPWICK_ASSERTIONS
+  "Check bounds in the standard library and Qt's assertions in the library and the game" OFF)
 
 # Settings for the library's own targets (and, through tallyhop_strict, the
 # game's). Warnings and Qt strictness stay private, so programs that link the
@@ -25,8 +26,15 @@ function(pipwick_strict target)
     QT_USE_QSTRINGBUILDER
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
   if(PIPWICK_ASSERTIONS)
-    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS QT_FORCE_ASSERTS)
+    pipwick_test_assertions(${target})
   endif()
+endfunction()
+
+# The checks of PIPWICK_ASSERTIONS on one target of its own: every test
+# program, so the inline code of the library's headers and of Qt that a test
+# runs is checked in any build.
+function(pipwick_test_assertions target)
+  target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS QT_FORCE_ASSERTS)
 endfunction()
 
 # A QtTest executable registered with CTest, run without a display and with a
@@ -51,6 +59,7 @@ function(pipwick_add_test name)
   cmake_parse_arguments(ARG "ACCESSIBILITY_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   pipwick_strict(${name})
+  pipwick_test_assertions(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   pipwick_register_test(${name} ${ARG_ACCESSIBILITY_BUS})
   set(runtime_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}-runtime")

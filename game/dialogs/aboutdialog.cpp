@@ -6,6 +6,7 @@
 
 #include <game/buildconfig.h>
 #include <game/pictures.h>
+#include <game/readertree.h>
 
 #include <pipwick/twips.h>
 
@@ -86,6 +87,8 @@ QLabel* centredLabel(QWidget* parent, const QString& objectName, const QRectF& t
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // The line between the texts only draws: a reader has nothing to meet there.
+    readertree::setRole(this, QAccessible::Dialog);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(dialogFont());
@@ -110,6 +113,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     linSeparator->setObjectName(QStringLiteral("linSeparator"));
     linSeparator->setFrameShape(QFrame::HLine);
     linSeparator->setFrameShadow(QFrame::Sunken);
+    readertree::leaveOut(linSeparator);
     // The line runs along y = 960; the sunken pair of pixels sits on it.
     pipwick::setGeometry(linSeparator, QRectF(120, 960, 4320, 30));
 

@@ -124,8 +124,7 @@ void EquationOptionsDialog::InitOptions()
     optionsdialog::tabEntersAtChoice({optHighestOperand[0], optHighestOperand[1],
                                       optHighestOperand[2], optHighestOperand[3],
                                       optHighestOperand[4]});
-    optionsdialog::tabEntersAtChoice(
-        {optAddition, optSubtraction, optMultiplication, optDivision});
+    optionsdialog::tabEntersAtChoice({optAddition, optSubtraction, optMultiplication, optDivision});
 }
 
 void EquationOptionsDialog::cmdOK_Click()

@@ -14,6 +14,7 @@
 // the box (see the arrival).
 #include <game/globals.h>
 #include <game/mainwindow.h>
+#include <game/readertree.h>
 
 #include <halloffame/hof.h>
 #include <pipwick/ctile.h>
@@ -21,7 +22,6 @@
 #include <pipwick/shape.h>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,96 +31,13 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <mutex>
 
 namespace tallyhop {
 
 namespace {
 
-// The field and the ball are picture boxes, plain frames to the toolkit,
-// which tells a screen reader they are frames (windows); the window's client
-// area is a container. They say what they are, and which of their children a
-// reader meets.
-const char* const kRoleProperty = "tallyhopAccessibleRole";
-// A widget that only draws (a shape behind other controls) or is never shown
-// (the random-number service) is nothing a reader should come upon.
-const char* const kHiddenProperty = "tallyhopAccessibleHidden";
-// A widget that only holds others (the field's drawing surface) is passed
-// over: its children are its parent's to a reader.
-const char* const kPassThroughProperty = "tallyhopAccessiblePassThrough";
-
-QList<QWidget*> readableChildren(const QWidget* widget)
-{
-    QList<QWidget*> children;
-    for (QObject* object : widget->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow() || qobject_cast<QMenu*>(child) ||
-            child->property(kHiddenProperty).toBool())
-            continue;
-        if (child->property(kPassThroughProperty).toBool())
-            children.append(readableChildren(child));
-        else
-            children.append(child);
-    }
-    return children;
-}
-
-class TreeAccessible final : public QAccessibleWidget
-{
-public:
-    TreeAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    int childCount() const override { return int(children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> list = children();
-        if (index < 0 || index >= list.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(list.at(index));
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
-    }
-    QAccessibleInterface* parent() const override
-    {
-        QWidget* up = widget()->parentWidget();
-        while (up && up->property(kPassThroughProperty).toBool())
-            up = up->parentWidget();
-        return up ? QAccessible::queryAccessibleInterface(up) : QAccessibleWidget::parent();
-    }
-
-private:
-    // The ball's pictures are how it is drawn, not things of their own.
-    QList<QWidget*> children() const
-    {
-        return role() == QAccessible::Graphic ? QList<QWidget*>() : readableChildren(widget());
-    }
-};
-
-QAccessibleInterface* treeFactory(const QString&, QObject* object)
-{
-    if (!object->isWidgetType())
-        return nullptr;
-    const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new TreeAccessible(static_cast<QWidget*>(object),
-                              static_cast<QAccessible::Role>(role.toInt()));
-}
-
-// Before anything asks for the widget's interface: the toolkit keeps the
-// first one it made.
-void setRole(QWidget* widget, QAccessible::Role role)
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(treeFactory); });
-    widget->setProperty(kRoleProperty, int(role));
-}
-
-// Only a real change is told: a screen reader's listeners hear every one.
+// Only a real change is told: the toolkit tells a reader of every name or
+// description given, the same one again included.
 void rename(QWidget* widget, const QString& name)
 {
     if (widget->accessibleName() != name)
@@ -137,14 +54,17 @@ void describe(QWidget* widget, const QString& description)
 
 void MainWindow::nameForAccessibility()
 {
+    // The field and the ball are picture boxes, plain frames to the toolkit,
+    // which tells a reader they are frames (windows); the shapes only draw
+    // behind the controls, and the random-number service is never shown.
     QWidget* client = centralWidget();
-    setRole(client, QAccessible::Client);
+    readertree::setRole(client, QAccessible::Client);
     client->setAccessibleName(tr("Play area"));
     for (QWidget* drawing :
          {static_cast<QWidget*>(shpOnePlayerScore), static_cast<QWidget*>(shpTwoPlayerScore),
           static_cast<QWidget*>(shpLeft), static_cast<QWidget*>(shpRight),
           static_cast<QWidget*>(shpGame), static_cast<QWidget*>(PwRandNumbers)})
-        drawing->setProperty(kHiddenProperty, true);
+        readertree::leaveOut(drawing);
     // Not a control of the window; it only keeps the records.
     HOF->setAccessibleName(tr("Hall Of Fame"));
     menuBar()->setAccessibleName(tr("Menu bar"));
@@ -152,12 +72,13 @@ void MainWindow::nameForAccessibility()
     for (QMenu* menu : {mnuGame, mnuOptions, mnuHallOfFame, mnuHelp})
         menu->setAccessibleName(menu->menuAction()->iconText());
 
-    setRole(picField, QAccessible::Canvas);
+    readertree::setRole(picField, QAccessible::Canvas);
     picField->setAccessibleName(tr("Playing field"));
-    if (auto* surface = picField->findChild<QWidget*>(QStringLiteral("surface"),
-                                                      Qt::FindDirectChildrenOnly))
-        surface->setProperty(kPassThroughProperty, true);
-    setRole(picBall, QAccessible::Graphic);
+    // The ball is met in the field, not in the field's drawing surface.
+    if (auto* surface =
+            picField->findChild<QWidget*>(QStringLiteral("surface"), Qt::FindDirectChildrenOnly))
+        readertree::passOver(surface);
+    readertree::setRole(picBall, QAccessible::Graphic);
     picBall->setAccessibleName(tr("Ball"));
     frameKeypad->setAccessibleName(tr("Keypad"));
     for (std::size_t digit = 0; digit <= 9; ++digit)
@@ -205,10 +126,9 @@ void MainWindow::describeAnswerBoxes()
 
 void MainWindow::describeScores()
 {
-    // A hidden label (the other mode's) is named when it is shown again.
+    // The other mode's labels, hidden, keep their text and so tell nothing.
     for (QLabel* label : {lblOnePlayerScore, lblTwoPlayerScore_Player1, lblTwoPlayerScore_Player2})
-        if (label->isVisibleTo(this))
-            nameScore(label);
+        nameScore(label);
 }
 
 void MainWindow::nameScore(QLabel* label)

@@ -86,7 +86,9 @@ class Desktop:
         os.makedirs(home, exist_ok=True)
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         os.chmod(runtime, 0o700)
-        keep = ("PATH", "TERM", "TMPDIR")
+        # The sanitizers' settings reach a game built with them, as in every
+        # other test.
+        keep = ("PATH", "TERM", "TMPDIR", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
         self.env = {k: v for k, v in os.environ.items() if k in keep}
         self.env.update(
             HOME=home,

@@ -323,9 +323,7 @@ void TestAnswerEntry::boxesOfferNoContextMenu()
 
 void TestAnswerEntry::aDoubleClickSelectsTheAnswerToTypeOver_data()
 {
-    QTest::addColumn<int>("players");
-    QTest::newRow("one player") << 1;
-    QTest::newRow("two players") << 2;
+    leftBoxTakesOnlyAnswerKeys_data();
 }
 
 void TestAnswerEntry::aDoubleClickSelectsTheAnswerToTypeOver()

@@ -18,6 +18,7 @@ question.
 """
 
 import argparse
+import codecs
 import os
 import re
 import shutil
@@ -63,19 +64,38 @@ UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)' ?\{'estab
 
 
 class Speech:
-    """The utterances of Orca's debug log, read as it grows."""
+    """The utterances of Orca's debug log, read as it grows: only what is new
+    each time, for the log takes megabytes over a game."""
 
     def __init__(self, path):
         self.path = path
-        self.text = ""
+        self.offset = 0
+        self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self.pending = ""  # the line still being written
+        self.unread = ""  # whole lines from the last utterance not yet ended
+        self.said = []
 
     def utterances(self):
         try:
-            with open(self.path, errors="replace") as log:
-                self.text = log.read()
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                new = log.read()
         except FileNotFoundError:
-            pass
-        return [" ".join(u.split()) for u in UTTERANCE.findall(self.text)]
+            return self.said
+        self.offset += len(new)
+        self.pending += self.decoder.decode(new)
+        cut = self.pending.rfind("\n") + 1
+        self.unread += self.pending[:cut]
+        self.pending = self.pending[cut:]
+        end = 0
+        for match in UTTERANCE.finditer(self.unread):
+            self.said.append(flat(match.group(1)))
+            end = match.end()
+        rest = self.unread[end:]
+        # An utterance may span lines; one begun and not yet ended is kept.
+        begun = rest.rfind("SPEECH OUTPUT: '")
+        self.unread = rest[rest.rfind("\n", 0, begun) + 1:] if begun >= 0 else ""
+        return self.said
 
 
 def flat(text):
@@ -264,9 +284,11 @@ class Player:
     def choose_two_players(self, frame):
         """Options by its access key (O in all three languages), Enter on its
         first item, Number Of Players; the arrow key moves the choice to the
-        second option, Enter confirms it."""
+        second option, Enter confirms it. Each step waits to hear what it
+        did, and Orca must read each choice as the keyboard reaches it."""
         a = self.a
         self.with_alt(ord("o"))
+        self.settle()
         self.press(0xff0d)
         dialog = self.wait(lambda: (self.windows(a.ROLE_DIALOG) or [None])[0],
                            "the number-of-players dialog", 20)
@@ -276,14 +298,38 @@ class Player:
         check(len(options) == 2, "two options in the number-of-players dialog")
         self.wait(lambda: self.state(options[0], a.STATE_FOCUSED),
                   "the keyboard on the chosen option", 10)
+        opened = len(self.speech.utterances())
+        check(self.heard(options[0].name, opened - 3, timeout=10),
+              "Orca never read the chosen option %r" % options[0].name)
+        self.settle()
+        moved = len(self.speech.utterances())
         self.press(0xff54)  # Down
         self.wait(lambda: self.state(options[1], a.STATE_CHECKED),
                   "the arrow key to choose two players", 10)
+        check(self.heard(options[1].name, moved, timeout=10),
+              "Orca never read the new choice %r" % options[1].name)
+        self.settle()
+        closed = len(self.speech.utterances())
         self.press(0xff0d)  # Enter
         self.wait(lambda: not self.windows(a.ROLE_DIALOG), "the dialog to close", 20)
         start = self.wait(lambda: self.focused(frame), "the focus back on Start", 30)
         check(start.name == self.start_name, "a new game waits on Start, not on %r" % start.name)
+        check(self.heard(start.name, closed, timeout=10),
+              "Orca never read Start once the dialog closed")
+        self.settle()
         self.start_heard_at = len(self.speech.utterances())
+
+    def settle(self, quiet=0.7, timeout=10):
+        """Waits until Orca has said nothing new for a moment, as a child
+        listens to the end before the next key."""
+        deadline = time.monotonic() + timeout
+        count = len(self.speech.utterances())
+        since = time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+            time.sleep(0.05)
+            now = len(self.speech.utterances())
+            if now != count:
+                count, since = now, time.monotonic()
 
     def extent(self, node):
         e = node.queryComponent().getExtents(self.a.DESKTOP_COORDS)

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace tallyhop::readertree {
 
-// The role widget plays for assistive technology; its children are the ones
+// The role a widget plays for assistive technology; its children are those
 // not left out below. Set before anything asks for the widget's accessible
 // interface: the toolkit keeps the first one it made. A Graphic has no
 // children of its own (its pictures are how it is drawn).

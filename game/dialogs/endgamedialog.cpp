@@ -3,8 +3,8 @@
 
 // The end-of-game dialog.
 #include <game/endgamedialog.h>
+#include <game/enddialoglook.h>
 
-#include <game/getnamedialog.h>
 #include <game/globals.h>
 #include <game/results.h>
 

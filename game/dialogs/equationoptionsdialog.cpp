@@ -3,9 +3,9 @@
 
 // The equation options dialog.
 #include <game/equationoptionsdialog.h>
+#include <game/optionsdialoglook.h>
 
 #include <game/globals.h>
-#include <game/numberofplayersdialog.h>
 
 #include <QGroupBox>
 #include <QHBoxLayout>

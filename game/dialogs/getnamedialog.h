@@ -7,37 +7,13 @@
 #include <QDialog>
 
 #include <cstdint>
-#include <initializer_list>
 
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 
 namespace tallyhop {
-
-// The look both end-of-game dialogs share (frmEndGame uses it too): the play
-// window's teal, wrapped centred texts, the right equation in large type.
-namespace enddialog {
-void applyLook(QDialog* dialog);
-QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& text);
-QLabel* equationLabel(QWidget* parent, const QString& text);
-QVBoxLayout* columnLayout(QDialog* dialog);
-// A little air between groups of the column.
-int gap(const QWidget* widget);
-// Fixes the dialog's width to a comfortable line length and its height to what
-// the wrapped texts then need.
-void fitToTexts(QDialog* dialog);
-// A text as a screen reader should hear it: line breaks read as spaces.
-QString oneLine(const QString& text);
-// The result texts, one after the other, as the dialog's accessible
-// description: what a screen reader reads out when the dialog opens.
-void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts);
-void announceResults(QDialog* dialog);
-// Neither dialog has a Cancel: Escape is taken (true) and does nothing.
-bool swallowEscape(QKeyEvent* event);
-} // namespace enddialog
 
 class GetNameDialog : public QDialog
 {

@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game's dialogs: options, end of game, name entry, About, the splash and the
-# help window. Included from game/CMakeLists.txt.
+# help window, and the shared look of the option dialogs and of the end
+# dialogs. Included from game/CMakeLists.txt.
 target_sources(tallyhop_game PRIVATE
+  dialogs/optionsdialoglook.cpp
   dialogs/numberofplayersdialog.cpp
   dialogs/equationoptionsdialog.cpp
+  dialogs/enddialoglook.cpp
   dialogs/endgamedialog.cpp
   dialogs/getnamedialog.cpp
   dialogs/aboutdialog.cpp
@@ -13,8 +16,10 @@ target_sources(tallyhop_game PRIVATE
   dialogs/helpwindow.cpp
   dialogs/readertree.cpp)
 list(APPEND TALLYHOP_GAME_HEADERS
+  dialogs/optionsdialoglook.h
   dialogs/numberofplayersdialog.h
   dialogs/equationoptionsdialog.h
+  dialogs/enddialoglook.h
   dialogs/endgamedialog.h
   dialogs/getnamedialog.h
   dialogs/aboutdialog.h

@@ -2,30 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Loaded into a program with LD_PRELOAD, it tells the benchmark harness on
-// stderr when the program's main window first reaches the screen and when it
-// is ready to play, so start-up is timed the same way for the game and the
-// baseline without either of them knowing.
+// stderr when the program's main window first reaches the screen, when it
+// is ready to play and when it has gone quiet, so start-up is timed the same
+// way for the game, the baseline and the bare windows without any of them
+// knowing. In the game it can also play, as a quick player would: it watches
+// the ball, reads the tile it is heading for and types the answer.
 //
 //   BENCH_PROBE=1          switch the probe on (it stays silent otherwise)
 //   BENCH_PROBE_QUIT=1     end the program once it is ready
+//   BENCH_PROBE_QUIET=1    end it once it has done no work for half a second
+//   BENCH_PROBE_PLAY=1     play the game (see playGame()), then end it at
+//                          the end-of-game dialog
 //   BENCH_PROBE_DUMP=1     list the main window's widgets once it is ready
 //   BENCH_PROBE_PAINTS=1   count the main window's paint events and painted
 //                          pixels by widget class, reported at exit
 //
-// Lines written: "benchprobe paint NS", "benchprobe ready NS" and, with the
-// dump, "benchprobe widgets N" then one "benchprobe widget ..." per widget;
-// with the paint count, "benchprobe paints CLASS EVENTS PIXELS" per class;
-// NS is CLOCK_MONOTONIC in nanoseconds, the clock the harness reads too.
+// Lines written: "benchprobe paint NS", "benchprobe ready NS", with QUIET
+// "benchprobe quiet NS CPU_NS" (when the quiet half second began, and the
+// process's CPU time until then, every thread's, deferred work included);
+// with PLAY, "benchplay {json}" on stdout (bench/playmeter.h); with the dump,
+// "benchprobe widgets N" then one "benchprobe widget ..." per widget; with
+// the paint count, "benchprobe paints CLASS EVENTS PIXELS" per class; NS is
+// CLOCK_MONOTONIC in nanoseconds, the clock the harness reads too.
+#include "playmeter.h"
+
 #include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <limits>
 
 namespace {
 
@@ -34,11 +50,16 @@ constexpr const char* kMainWindow = "main";
 // Ready means this button takes a click: a new game is dealt and waiting.
 constexpr const char* kStartButton = "cmdStart";
 
-long long monotonicNs()
+long long clockNs(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long long monotonicNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
 }
 
 void report(const char* what, long long ns)
@@ -82,6 +103,132 @@ void reportPaints()
     std::fflush(stderr);
 }
 
+// Plays the game through its window as a quick player would: once the ball
+// is most of the way to the side whose box has the keyboard, it types the
+// answer of the tile nearest the ball there, key by key. The ball runs at
+// its fastest pace throughout, so that every run measures the same ticks;
+// bench::PlayMeter measures as it does for the baseline. After the measured
+// crossings it stops answering: the next arrival is a miss, and the game's
+// end-of-game dialog (or the name entry, for a record) ends the run.
+class GamePlayer : public QObject
+{
+public:
+    explicit GamePlayer(QWidget* window) : QObject(window), m_plan(bench::planFromEnvironment())
+    {
+        m_timer = window->findChild<QTimer*>(QStringLiteral("tmrMove"));
+        m_start = window->findChild<QPushButton*>(QLatin1String(kStartButton));
+        m_left = window->findChild<QLineEdit*>(QStringLiteral("txtPlayer1"));
+        m_right = window->findChild<QLineEdit*>(QStringLiteral("txtPlayer2"));
+        m_ball = window->findChild<QWidget*>(QStringLiteral("picBall"));
+        for (int i = 0; i < 5; ++i) {
+            m_leftTiles.append(window->findChild<QWidget*>(QStringLiteral("eq_left_%1").arg(i)));
+            m_rightTiles.append(window->findChild<QWidget*>(QStringLiteral("eq_right_%1").arg(i)));
+        }
+        if (!m_timer || !m_start || !m_left || !m_right || !m_ball ||
+            m_leftTiles.contains(nullptr) || m_rightTiles.contains(nullptr)) {
+            std::fprintf(stderr, "benchprobe: this window is not the game's; nothing to play\n");
+            QCoreApplication::exit(3);
+            return;
+        }
+        m_window = window;
+        connect(m_timer, &QTimer::timeout, this, &GamePlayer::tick);
+        qApp->installEventFilter(this);
+        m_meter = new bench::PlayMeter(
+            m_timer,
+            [this] {
+                m_start->click();
+                holdPace();
+            },
+            [this] { m_answering = false; }, m_plan,
+            [this](QJsonObject figures) { m_figures = std::move(figures); });
+        m_meter->setParent(this);
+        m_meter->begin();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !m_figures.isEmpty() &&
+            (watched->objectName() == QLatin1String("frmEndGame") ||
+             watched->objectName() == QLatin1String("frmGetName"))) {
+            qApp->removeEventFilter(this);
+            // Once the dialog has been drawn.
+            QTimer::singleShot(0, this, [this] { bench::reportGameEnd(m_figures); });
+        }
+        return false;
+    }
+
+private:
+    void holdPace()
+    {
+        if (m_timer->interval() != m_plan.intervalMs)
+            m_timer->setInterval(m_plan.intervalMs);
+    }
+
+    QPointF centreOf(const QWidget* w) const
+    {
+        return QPointF(w->mapTo(m_window, QPoint(0, 0))) + QPointF(w->width(), w->height()) / 2;
+    }
+
+    void tick()
+    {
+        holdPace();
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!m_answering || (box != m_left && box != m_right) || !box->text().isEmpty())
+            return;
+        const QList<QWidget*>& column = box == m_left ? m_leftTiles : m_rightTiles;
+        const QList<QWidget*>& other = box == m_left ? m_rightTiles : m_leftTiles;
+        const QPointF ball = centreOf(m_ball);
+        const double columnX = centreOf(column[0]).x();
+        if (std::abs(ball.x() - columnX) > 0.15 * std::abs(centreOf(other[0]).x() - columnX))
+            return;
+        QWidget* tile = column[0];
+        for (QWidget* t : column)
+            if (std::abs(centreOf(t).y() - ball.y()) < std::abs(centreOf(tile).y() - ball.y()))
+                tile = t;
+        type(box, answerOf(tile));
+    }
+
+    static QString answerOf(const QWidget* tile)
+    {
+        const int a = tile->property("Op1").toString().toInt();
+        const int b = tile->property("Op2").toString().toInt();
+        const QString op = tile->property("Operator").toString();
+        if (op == QStringLiteral("-"))
+            return QString::number(a - b);
+        if (op == QString(QChar(0x00D7)))
+            return QString::number(a * b);
+        if (op == QString(QChar(0x00F7)))
+            return QString::number(b == 0 ? 0 : a / b);
+        return QString::number(a + b);
+    }
+
+    static void type(QWidget* box, const QString& text)
+    {
+        for (const QChar c : text) {
+            const auto key =
+                Qt::Key(c == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0 + c.digitValue());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &release);
+        }
+    }
+
+    const bench::PlayPlan m_plan;
+    QWidget* m_window = nullptr;
+    QTimer* m_timer = nullptr;
+    QPushButton* m_start = nullptr;
+    QLineEdit* m_left = nullptr;
+    QLineEdit* m_right = nullptr;
+    QWidget* m_ball = nullptr;
+    QList<QWidget*> m_leftTiles;
+    QList<QWidget*> m_rightTiles;
+    bench::PlayMeter* m_meter = nullptr;
+    bool m_answering = true;
+    QJsonObject m_figures;
+};
+
 class Probe : public QObject
 {
 public:
@@ -124,6 +271,11 @@ protected:
             m_paintedInPass = false;
             QCoreApplication::sendEvent(watched, event);
             m_inPass = false;
+            // A window of its own (no widgets) paints itself within the pass.
+            if (!watched->isWidgetType() && isRawMainWindow(watched)) {
+                m_rawWindow = true;
+                m_paintedInPass = static_cast<QWindow*>(watched)->isExposed();
+            }
             if (m_paintedInPass)
                 passEnded();
             return true;
@@ -138,10 +290,17 @@ private:
         return w && w->isWindow() && w->objectName() == QLatin1String(kMainWindow);
     }
 
+    static bool isRawMainWindow(QObject* o)
+    {
+        return o->objectName() == QLatin1String(kMainWindow) && qobject_cast<QWindow*>(o);
+    }
+
     static bool isMainWindowOrItsSurface(QObject* o)
     {
         if (o->isWidgetType())
             return isMainWindow(static_cast<QWidget*>(o));
+        if (isRawMainWindow(o))
+            return true;
         if (auto* surface = qobject_cast<QWindow*>(o))
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->windowHandle() == surface)
@@ -149,10 +308,11 @@ private:
         return false;
     }
 
+    // A window without a Start button (a bare window) is ready once drawn.
     static bool isReady(QWidget* window)
     {
         auto* start = window->findChild<QWidget*>(QLatin1String(kStartButton));
-        return start && start->isEnabled() && window->focusWidget() == start;
+        return !start || (start->isEnabled() && window->focusWidget() == start);
     }
 
     void passEnded()
@@ -162,7 +322,7 @@ private:
             m_paintReported = true;
             report("paint", now);
         }
-        if (!m_window || !isReady(m_window))
+        if (!m_rawWindow && (!m_window || !isReady(m_window)))
             return;
         // Ready is when the dealt game is on the screen and the program has
         // nothing left to do: a zero timer fires once the window system's
@@ -180,7 +340,46 @@ private:
             dumpTree(m_window);
         if (qEnvironmentVariableIntValue("BENCH_PROBE_QUIT") == 1)
             QCoreApplication::quit();
+        if (qEnvironmentVariableIntValue("BENCH_PROBE_QUIET") == 1)
+            watchForQuiet();
+        if (qEnvironmentVariableIntValue("BENCH_PROBE_PLAY") == 1 && m_window)
+            new GamePlayer(m_window);
     }
+
+    // Quiet is half a second in which the whole process (every thread) used
+    // less than a millisecond of CPU: what start-up put off has been done.
+    void watchForQuiet()
+    {
+        constexpr long long kWindowNs = 500'000'000;
+        constexpr long long kBusyNs = 1'000'000;
+        constexpr long long kLongestNs = 20'000'000'000;
+        const long long started = monotonicNs();
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, started] {
+            const long long now = monotonicNs();
+            m_samples.push_back({now, clockNs(CLOCK_PROCESS_CPUTIME_ID)});
+            while (m_samples.size() > 1 && now - m_samples[1].wall >= kWindowNs)
+                m_samples.pop_front();
+            const Sample& first = m_samples.front();
+            const bool quiet =
+                now - first.wall >= kWindowNs && m_samples.back().cpu - first.cpu < kBusyNs;
+            if (!quiet && now - started < kLongestNs)
+                return;
+            poll->stop();
+            std::fprintf(stderr, "benchprobe quiet %lld %lld\n", first.wall, first.cpu);
+            std::fflush(stderr);
+            QCoreApplication::quit();
+        });
+        poll->start(50);
+    }
+
+    struct Sample
+    {
+        long long wall;
+        long long cpu;
+    };
+    std::deque<Sample> m_samples;
+    bool m_rawWindow = false;
 
     const bool m_countPaints;
     QPointer<QWidget> m_window;
@@ -192,7 +391,7 @@ private:
 
 void startProbe()
 {
-    if (qEnvironmentVariableIntValue("BENCH_PROBE") != 1 || !qobject_cast<QApplication*>(qApp))
+    if (qEnvironmentVariableIntValue("BENCH_PROBE") != 1 || !qobject_cast<QGuiApplication*>(qApp))
         return;
     new Probe; // lives as long as the program
 }

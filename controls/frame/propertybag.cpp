@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 #include <pipwick/propertybag.h>
+#include <pipwick/wholenumber.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -132,8 +132,7 @@ QSizeF PropertyBag::extent() const
 }
 
 namespace {
-std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t high,
-                         const char* typeName)
+template <std::signed_integral T> T wholeNumber(const QVariant& value, const char* typeName)
 {
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? -1 : 0;
@@ -141,25 +140,20 @@ std::int64_t wholeNumber(const QVariant& value, std::int64_t low, std::int64_t h
     const double number = value.toDouble(&ok);
     if (!ok)
         throw std::invalid_argument("'" + value.toString().toStdString() + "' is not a number");
-    const double whole = std::nearbyint(number);
-    if (!(whole >= static_cast<double>(low) && whole <= static_cast<double>(high)))
-        throw std::out_of_range(value.toString().toStdString() + " does not fit " + typeName);
-    return static_cast<std::int64_t>(whole);
+    if (const std::optional<T> whole = nearestWhole<T>(number))
+        return *whole;
+    throw std::out_of_range(value.toString().toStdString() + " does not fit " + typeName);
 }
 } // namespace
 
 std::int16_t toInteger(const QVariant& value)
 {
-    return static_cast<std::int16_t>(wholeNumber(value, std::numeric_limits<std::int16_t>::min(),
-                                                 std::numeric_limits<std::int16_t>::max(),
-                                                 "a 16-bit Integer (-32768 to 32767)"));
+    return wholeNumber<std::int16_t>(value, "a 16-bit Integer (-32768 to 32767)");
 }
 
 std::int32_t toLong(const QVariant& value)
 {
-    return static_cast<std::int32_t>(wholeNumber(value, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max(),
-                                                 "a 32-bit Long"));
+    return wholeNumber<std::int32_t>(value, "a 32-bit Long");
 }
 
 bool toBoolean(const QVariant& value)

@@ -3,10 +3,10 @@
 
 #include "segments.h"
 
+#include <pipwick/wholenumber.h>
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 
 namespace pipwick::verticalprogress {
 
@@ -16,11 +16,7 @@ namespace {
 // error add up.
 std::int16_t toInteger(double value)
 {
-    const double whole = std::nearbyint(value);
-    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
-          whole <= std::numeric_limits<std::int16_t>::max()))
-        throw std::out_of_range("segment position does not fit 16 bits");
-    return static_cast<std::int16_t>(whole);
+    return toWhole<std::int16_t>(value);
 }
 } // namespace
 

@@ -75,6 +75,19 @@ public:
         else
             QThread::msleep(static_cast<unsigned long>(pause));
     }
+
+    // The end of every segment, up or down: the handler is told, then the
+    // host's events run. Either may delete the control (and this with it):
+    // false when it is gone.
+    static bool segmentDone(VerticalProgress* bar, std::int16_t& filled)
+    {
+        const QPointer<VerticalProgress> alive(bar);
+        Q_EMIT bar->DrawComplete(filled);
+        if (!alive)
+            return false;
+        QCoreApplication::processEvents();
+        return !alive.isNull();
+    }
 };
 
 VerticalProgress::VerticalProgress(QWidget* parent)
@@ -142,9 +155,8 @@ void VerticalProgress::MoveUp(std::int16_t& num_segments)
     if (num_segments <= 0)
         return;
 
-    const QPointer<VerticalProgress> alive(this);
     // Bounds are tested again on every pass: the handler and the events run
-    // below may have moved the bar or the caller's count.
+    // at the end of a segment may have moved the bar or the caller's count.
     while (num_segments > 0 && d->filledSegments < d->numProgressSegments) {
         SegmentBox* target = d->box(d->filledSegments);
         while (d->fillY >= 0) {
@@ -154,11 +166,7 @@ void VerticalProgress::MoveUp(std::int16_t& num_segments)
         d->fillY = static_cast<float>(d->box(0)->innerHeight());
         ++d->filledSegments;
         --num_segments;
-        Q_EMIT DrawComplete(d->filledSegments);
-        if (!alive)
-            return;
-        QCoreApplication::processEvents();
-        if (!alive)
+        if (!Private::segmentDone(this, d->filledSegments))
             return;
     }
 }
@@ -172,7 +180,6 @@ void VerticalProgress::MoveDown(std::int16_t& num_segments)
     if (num_segments <= 0)
         return;
 
-    const QPointer<VerticalProgress> alive(this);
     while (num_segments > 0 && d->filledSegments > 0) {
         SegmentBox* target = d->box(d->filledSegments - 1);
         while (d->emptyY <= target->innerHeight()) {
@@ -182,11 +189,7 @@ void VerticalProgress::MoveDown(std::int16_t& num_segments)
         d->emptyY = 0;
         --d->filledSegments;
         --num_segments;
-        Q_EMIT DrawComplete(d->filledSegments);
-        if (!alive)
-            return;
-        QCoreApplication::processEvents();
-        if (!alive)
+        if (!Private::segmentDone(this, d->filledSegments))
             return;
     }
 }

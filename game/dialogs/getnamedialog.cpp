@@ -265,7 +265,8 @@ void GetNameDialog::showEvent(QShowEvent* event)
 bool GetNameDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtPlayersName && event->type() == QEvent::KeyPress) {
-        int16_t code = keys::characterCode(static_cast<QKeyEvent*>(event));
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        int16_t code = keys::characterCode(key->key(), key->modifiers(), key->text());
         if (code == 0)
             return false;
         txtPlayersName_KeyPress(code);

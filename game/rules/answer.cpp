@@ -3,6 +3,8 @@
 
 #include <game/answer.h>
 
+#include <pipwick/wholenumber.h>
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -22,14 +24,6 @@ std::int16_t clamp16(std::int32_t v)
     return static_cast<std::int16_t>(std::clamp(v, kMin16, kMax16));
 }
 
-std::optional<std::int16_t> nearest16(double v)
-{
-    const double rounded = std::nearbyint(v);
-    if (!(rounded >= kMin16 && rounded <= kMax16))
-        return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
-}
-
 } // namespace
 
 std::optional<std::int16_t> readAnswer(const QString& text)
@@ -44,7 +38,7 @@ std::optional<std::int16_t> readAnswer(const QString& text)
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
         return std::nullopt;
-    return nearest16(value);
+    return pipwick::nearestWhole<std::int16_t>(value);
 }
 
 std::int16_t computeAnswer(std::int32_t equationType, std::int16_t a, std::int16_t b)
@@ -73,12 +67,9 @@ std::int16_t operandValue(const QVariant& operand)
     const double v = operand.toDouble(&ok);
     // A numeric text too long for a double reads as an infinity that Qt flags
     // as no number; it is a number beyond 16 bits all the same.
-    if (std::isinf(v))
-        return v < 0 ? static_cast<std::int16_t>(kMin16) : static_cast<std::int16_t>(kMax16);
-    if (!ok || std::isnan(v))
+    if (!ok && !std::isinf(v))
         return 0;
-    return clamp16(static_cast<std::int32_t>(std::clamp(std::nearbyint(v), double{kMin16},
-                                                        double{kMax16})));
+    return pipwick::toWholeClamped<std::int16_t>(v);
 }
 
 } // namespace tallyhop

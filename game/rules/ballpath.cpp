@@ -3,21 +3,21 @@
 
 #include <game/ballpath.h>
 
-#include <cmath>
+#include <pipwick/wholenumber.h>
+
 #include <limits>
 #include <stdexcept>
 
 namespace tallyhop {
 
+namespace {
+// A coordinate of the field: the nearest 16-bit twip, or a failure for one
+// that does not fit.
 std::int16_t toInt16(double value)
 {
-    // The default rounding mode takes halves to the even neighbour.
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max()))
-        throw std::out_of_range("value does not fit in 16 bits");
-    return static_cast<std::int16_t>(rounded);
+    return pipwick::toWhole<std::int16_t>(value);
 }
+} // namespace
 
 void computeTileCentres(double tileHeight, double fieldInnerWidth, TileAnchors& left,
                         TileAnchors& right)

@@ -24,12 +24,9 @@ using BallPathPoints = std::array<FieldPoint, 151>;
 
 inline constexpr int BallPathSteps = 150;
 
-// Nearest integer, halves to the even neighbour; throws std::out_of_range
-// when the result does not fit in 16 bits.
-std::int16_t toInt16(double value);
-
 // Fills entries 0..4 of both tables from the tile height and the field's
-// inner width; entry 5 is left as it is.
+// inner width; entry 5 is left as it is. Every coordinate is the nearest
+// 16-bit twip (halves to even); one that does not fit throws std::out_of_range.
 void computeTileCentres(double tileHeight, double fieldInnerWidth, TileAnchors& left,
                         TileAnchors& right);
 

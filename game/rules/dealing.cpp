@@ -3,14 +3,14 @@
 
 #include <game/dealing.h>
 
-#include <pipwick/randnumbers.h>
+#include <game/draws.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace tallyhop {
 
-std::int16_t drawDivisor(pipwick::RandNumbers& rn, std::int16_t a, std::int16_t highestOperand)
+std::int16_t drawDivisor(Draws& rn, std::int16_t a, std::int16_t highestOperand)
 {
     if (a == 0)
         return rn.RandInt(1, highestOperand);
@@ -24,7 +24,7 @@ std::int16_t drawDivisor(pipwick::RandNumbers& rn, std::int16_t a, std::int16_t 
     return divisors.at(static_cast<std::size_t>(rn.RandInt(1, static_cast<std::int16_t>(count - 2))));
 }
 
-ColumnDeal dealColumn(pipwick::RandNumbers& rn, std::int32_t equationType,
+ColumnDeal dealColumn(Draws& rn, std::int32_t equationType,
                       std::int16_t& lowOperand, std::int16_t highestOperand)
 {
     std::array<std::int16_t, 6> first{};
@@ -53,7 +53,7 @@ ColumnDeal dealColumn(pipwick::RandNumbers& rn, std::int32_t equationType,
     return deal;
 }
 
-Operands redealTile(pipwick::RandNumbers& rn, std::int32_t equationType,
+Operands redealTile(Draws& rn, std::int32_t equationType,
                     std::int16_t& lowOperand, std::int16_t highestOperand,
                     std::span<const std::int16_t> columnFirstOperands)
 {

@@ -3,13 +3,12 @@
 
 #include <game/keycodes.h>
 
-#include <QKeyEvent>
 
 namespace tallyhop::keys {
 
-std::int16_t characterCode(const QKeyEvent* event)
+std::int16_t characterCode(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Return:
@@ -18,9 +17,8 @@ std::int16_t characterCode(const QKeyEvent* event)
     default:
         break;
     }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;
-    const QString text = event->text();
     if (text.isEmpty() || !text[0].isPrint())
         return 0;
     const char16_t unit = text[0].unicode();
@@ -28,12 +26,11 @@ std::int16_t characterCode(const QKeyEvent* event)
                                                    : std::int16_t{'?'};
 }
 
-std::int16_t keyCode(const QKeyEvent* event)
+std::int16_t keyCode(int key, Qt::KeyboardModifiers modifiers)
 {
-    const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<std::int16_t>(
-            (event->modifiers() & Qt::KeypadModifier ? 96 : 48) + (key - Qt::Key_0));
+        return static_cast<std::int16_t>((modifiers & Qt::KeypadModifier ? 96 : 48) +
+                                         (key - Qt::Key_0));
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<std::int16_t>(65 + (key - Qt::Key_A));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F16)
@@ -90,7 +87,7 @@ std::int16_t keyCode(const QKeyEvent* event)
     case Qt::Key_Minus:
         return 109;
     case Qt::Key_Period:
-        return event->modifiers() & Qt::KeypadModifier ? 110 : 190;
+        return modifiers & Qt::KeypadModifier ? 110 : 190;
     case Qt::Key_Slash:
         return 111;
     case Qt::Key_Comma:

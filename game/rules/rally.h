@@ -53,7 +53,7 @@ struct Point
 Point scoreRightAnswer(Scores scores, std::int16_t numPlayers, std::int32_t receivingSide,
                        std::int16_t pointsPerAnswer);
 
-// The side opposite receivingSide: right after the left, left after anything else.
+// The side opposite receivingSide: left after the right, right after anything else.
 std::int32_t otherSide(std::int32_t receivingSide);
 
 struct Turn

@@ -182,10 +182,14 @@ void TestBallPath::sameRowGivesAHorizontalPath()
 
 void TestBallPath::valuesBeyond16BitsAreRefused()
 {
-    QCOMPARE(tallyhop::toInt16(32766.5), 32766);
-    QCOMPARE(tallyhop::toInt16(-32768.5), -32768);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, tallyhop::toInt16(32767.5));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, tallyhop::toInt16(-32769));
+    // The right anchors stand 3 twips inside the field: 32770.4 leaves the
+    // largest 16-bit coordinate, 32770.5 the first beyond it.
+    TileAnchors left{};
+    TileAnchors right{};
+    tallyhop::computeTileCentres(972, 32770.4, left, right);
+    QCOMPARE(right[0].X, 32767);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             tallyhop::computeTileCentres(972, 32770.5, left, right));
     BallPathPoints path{};
     // The difference itself must fit in 16 bits.
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,

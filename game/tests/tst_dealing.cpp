@@ -3,6 +3,7 @@
 
 // The opening deal of a column and the re-deal of one tile: the exact draws,
 // in order, and the rules every deal keeps.
+#include <game/controldraws.h>
 #include <game/dealing.h>
 
 #include <pipwick/randnumbers.h>
@@ -98,7 +99,9 @@ private Q_SLOTS:
     void everyDealKeepsTheRules();
 
 private:
-    pipwick::RandNumbers m_numbers;
+    // The window's own way of drawing: the rules ask, the control draws.
+    pipwick::RandNumbers m_control;
+    tallyhop::ControlDraws m_numbers{m_control};
 };
 
 void TestDealing::columnTakesItsDrawsInOrder_data()

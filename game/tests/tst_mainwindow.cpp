@@ -5,7 +5,6 @@
 // game, the scaling to the screen and the commands.
 #include <game/firstframe.h>
 #include <game/globals.h>
-#include <game/linefit.h>
 #include <game/mainwindow.h>
 #include <pipwick/shape.h>
 #include <game/sound.h>
@@ -101,8 +100,6 @@ private Q_SLOTS:
     void scaleLayoutAtDesignSizeMovesNothing();
     void typeFollowsTheSmallerStretch_data();
     void typeFollowsTheSmallerStretch();
-    void typeOfAFixedHeightIsTheLargestQuarterPointThatFits_data();
-    void typeOfAFixedHeightIsTheLargestQuarterPointThatFits();
     void workAfterTheFirstFrameWaitsForAFrame();
     void screensWiderThanSixteenBitsKeepTheirProportions();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
@@ -479,42 +476,6 @@ void TestMainWindow::typeFollowsTheSmallerStretch()
     // The answer fits its box, whatever the screen.
     QVERIFY(points(w->txtPlayer1) <= 12 * scale);
     QVERIFY(QFontMetricsF(w->txtPlayer2->font()).height() < box.height() / 15);
-}
-
-void TestMainWindow::typeOfAFixedHeightIsTheLargestQuarterPointThatFits_data()
-{
-    QTest::addColumn<double>("points");
-    QTest::addColumn<double>("room");
-    QTest::newRow("fits as it is") << 12.0 << 40.0;
-    QTest::newRow("a little over") << 27.0 << 24.8;
-    QTest::newRow("far over") << 54.0 << 18.8;
-    QTest::newRow("room for no line") << 14.0 << 0.5;
-}
-
-void TestMainWindow::typeOfAFixedHeightIsTheLargestQuarterPointThatFits()
-{
-    QFETCH(double, points);
-    QFETCH(double, room);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPointSizeF(points);
-    const auto line = [&font](double size) {
-        QFont sized = font;
-        sized.setPointSizeF(size);
-        return QFontMetricsF(sized).height();
-    };
-    // The rule as it reads: scaled down by how far the line is over, then a
-    // quarter point at a time.
-    double expected = points;
-    if (line(expected) > room)
-        expected = points * room / line(expected);
-    while (line(expected) > room && expected > 1.0)
-        expected -= 0.25;
-
-    tallyhop::LineFit fit;
-    QCOMPARE(fit.pointSize(font, room), expected);
-    QCOMPARE(fit.pointSize(font, room), expected);
-    QVERIFY(line(expected) <= room || expected <= 1.0);
 }
 
 namespace {

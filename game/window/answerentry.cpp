@@ -151,14 +151,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (watched == txtPlayer2) {
-        std::int16_t code = keys::keyCode(key);
+        std::int16_t code = keys::keyCode(key->key(), key->modifiers());
         if (code != 0) {
             txtPlayer2_KeyDown(code, keys::shiftState(key->modifiers()));
             if (code == 0)
                 return true;
         }
     }
-    std::int16_t ascii = keys::characterCode(key);
+    std::int16_t ascii = keys::characterCode(key->key(), key->modifiers(), key->text());
     if (ascii == 0)
         return false; // types nothing: editing keys and shortcuts go on
     if (watched == txtPlayer1)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Type fitted to the height of a line, found by halving.
 #include <game/linefit.h>
 
 #include <QFontMetricsF>
@@ -14,13 +15,17 @@ namespace {
 constexpr double kStep = 0.25;
 constexpr double kSmallest = 1.0;
 
-double lineHeight(QFont font, double points)
+double metricsHeight(const QFont& font)
 {
-    font.setPointSizeF(points);
     return QFontMetricsF(font).height();
 }
 
 } // namespace
+
+LineFit::LineFit(LineHeight lineHeight)
+    : m_lineHeight(lineHeight ? std::move(lineHeight) : LineHeight(metricsHeight))
+{
+}
 
 double LineFit::pointSize(const QFont& font, double room)
 {
@@ -28,6 +33,10 @@ double LineFit::pointSize(const QFont& font, double room)
         if (f.room == room && f.font == font)
             return f.pointSize;
 
+    const auto lineHeight = [this](QFont sized, double points) {
+        sized.setPointSizeF(points);
+        return m_lineHeight(sized);
+    };
     const double own = font.pointSizeF();
     const double line = lineHeight(font, own);
     const double start = line > room ? own * room / line : own;

@@ -7,6 +7,7 @@
 
 #include <QFont>
 
+#include <functional>
 #include <vector>
 
 namespace tallyhop {
@@ -14,6 +15,11 @@ namespace tallyhop {
 class LineFit
 {
 public:
+    // How high, in pixels, a line of font is at its point size; by default
+    // what the font's metrics say. A test may measure otherwise.
+    using LineHeight = std::function<double(const QFont& font)>;
+    explicit LineFit(LineHeight lineHeight = {});
+
     // The point size for font in a line room pixels high: the font's own size
     // when a line fits; else scaled down by how much the line is too high and
     // then lowered by quarter points until the line fits (glyph heights round to
@@ -33,6 +39,7 @@ private:
         double room;
         double pointSize;
     };
+    LineHeight m_lineHeight;
     std::vector<Found> m_found;
 };
 

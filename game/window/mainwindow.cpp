@@ -1,120 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The play window's life, loop and commands: start-up and the new game, the
+// ticks that move the ball and the arrival that judges the answer, the
+// buttons and the Game and Hall of Fame menus.
 #include <game/mainwindow.h>
 
 #include <game/answer.h>
+#include <game/controldraws.h>
 #include <game/dealing.h>
 #include <game/globals.h>
-#include <game/linefit.h>
 #include <game/logging.h>
-#include <game/pictures.h>
 #include <game/rally.h>
 #include <game/sound.h>
 #include <game/splashwindow.h>
 
 #include <halloffame/hof.h>
 #include <pipwick/ctile.h>
-#include <pipwick/propertybag.h>
 #include <pipwick/randnumbers.h>
-#include <pipwick/registry.h>
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPaintEvent>
-#include <QFontMetricsF>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <cmath>
-#include <exception>
-#include <limits>
 
 namespace tallyhop {
 
 namespace {
-
-constexpr double kDesignWidth = 9600.0;
-constexpr double kDesignHeight = 7200.0;
-// The field's own coordinates (tile anchors, the ball's path) are 16-bit twips:
-// its inner width, and the anchor of the lowest tile row, 4.5 tile heights of
-// 972/7200 x H down (each rounded, hence the margin), must stay within 32767.
-// That holds up to 4151 x 3595 pixels; larger screens shrink the layout evenly.
-constexpr double kWidestLayout = 32767.0 / 5052.0 * kDesignWidth;
-constexpr double kTallestLayout = (32767.0 - 3.0) / (4.5 * 972.0) * kDesignHeight;
-
-// A picture box with a sunken border whose children are placed relative to
-// the area inside the border, so twips inside the field start at its inner
-// top-left corner. Without a border the box itself is that area: the ball
-// box moves every tick, and each widget in it is one more to move and paint.
-class PictureBox : public QFrame
-{
-public:
-    PictureBox(QWidget* parent, int borderPixels) : QFrame(parent)
-    {
-        if (borderPixels == 0) {
-            setFrameStyle(QFrame::NoFrame);
-            m_surface = this;
-            return;
-        }
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(borderPixels);
-        m_surface = new QWidget(this);
-        m_surface->setObjectName(QStringLiteral("surface"));
-        m_surface->setGeometry(contentsRect());
-    }
-
-    QWidget* surface() const { return m_surface; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QFrame::resizeEvent(event);
-        if (m_surface != this)
-            m_surface->setGeometry(contentsRect());
-    }
-
-private:
-    QWidget* m_surface = nullptr;
-};
-
-// A frame that only groups its buttons: no caption and no outline of its own.
-class PlainFrame : public QGroupBox
-{
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
-
-void fillWith(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-// Nearest integer, halves to the even neighbour, held within 32 bits.
-std::int32_t nearest32(double value)
-{
-    return static_cast<std::int32_t>(std::clamp(std::nearbyint(value),
-                                                double{std::numeric_limits<std::int32_t>::min()},
-                                                double{std::numeric_limits<std::int32_t>::max()}));
-}
 
 bool splashSkipped()
 {
@@ -124,266 +44,34 @@ bool splashSkipped()
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      m_layout(
+          this, [this] { return tmrMove->isActive() || m_inArrival; },
+          [this] { takeUpNewLayout(); })
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    setObjectName(QStringLiteral("main"));
-    setWindowTitle(QStringLiteral("Tallyhop"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    fillWith(client, QColor(0, 192, 192));
-    client->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setCentralWidget(client);
-    // The buttons and the keypad take this face; the labels and boxes bring their own.
-    m_fonts.push_back({client, client->font()});
-
-    buildControls();
-    buildMenus();
+    setupUi(this, m_layout);
+    connectControls();
+    setUpAnswerEntry();
     setUpKeyboard();
     nameForAccessibility();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::place(QWidget* widget, const QRectF& designTwips, bool keepHeight)
+void MainWindow::connectControls()
 {
-    m_design.push_back({widget, designTwips, keepHeight});
-    pipwick::setGeometry(widget, designTwips);
-}
-
-std::optional<double> MainWindow::lineRoom(const QWidget* widget) const
-{
-    const auto it = std::find_if(m_design.begin(), m_design.end(),
-                                 [widget](const DesignPlace& d) { return d.widget == widget; });
-    if (it == m_design.end() || !it->keepHeight)
-        return std::nullopt;
-    double room = it->twips.height() / pipwick::TwipsPerPixel;
-    // A line edit draws its frame and a pixel of margin above and below its text.
-    if (qobject_cast<const QLineEdit*>(widget))
-        room -= 2.0 * (widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
-    return std::max(room, 1.0);
-}
-
-void MainWindow::buildControls()
-{
-    QWidget* client = centralWidget();
-    // Every text on the window's teal, and on the scores' light yellow, is
-    // drawn in black, chosen for those fixed colours: the desktop's own text
-    // colour may be white (a dark scheme). Buttons and boxes keep the desktop's.
-    QPalette text = client->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    client->setPalette(text);
-
-    const auto makeShape = [&](const char* name, const QRectF& r) {
-        auto* s = new pipwick::Shape(client);
-        s->setObjectName(QLatin1String(name));
-        place(s, r);
-        return s;
-    };
-    // Shapes sit on the background, under everything placed after them.
-    shpOnePlayerScore = makeShape("shpOnePlayerScore", {3960, 120, 1695, 735});
-    shpTwoPlayerScore = makeShape("shpTwoPlayerScore", {3240, 120, 3135, 735});
-    for (pipwick::Shape* backdrop : {shpOnePlayerScore, shpTwoPlayerScore}) {
-        backdrop->setFillColor(QColor(255, 255, 224));
-        backdrop->setBorderWidth(2);
-    }
-    shpLeft = makeShape("shpLeft", {240, 2760, 1092, 1212});
-    shpRight = makeShape("shpRight", {8280, 2760, 1092, 1212});
-    shpLeft->setBorderWidth(2);
-    shpRight->setBorderWidth(2);
-    shpGame = makeShape("shpGame", {2880, 6000, 3972, 612});
-
-    auto* field = new PictureBox(client, 2);
-    picField = field;
-    picField->setObjectName(QStringLiteral("picField"));
-    fillWith(picField, QColor(0, 192, 0));
-    place(picField, {2280, 960, 5052, 4812});
-
-    auto* ball = new PictureBox(field->surface(), 0);
-    picBall = ball;
-    picBall->setObjectName(QStringLiteral("picBall"));
-    fillWith(picBall, QColor(0, 192, 0));
-    place(picBall, {2280, 1920, 252, 255});
-    picBall->hide();
-
-    // The first two show the same ball, read once.
-    const QPixmap inPlay = QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball.png")));
-    const std::array<QPixmap, 4> pictures = {
-        inPlay, inPlay, QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_left.png"))),
-        QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_right.png")))};
-    for (std::size_t i = 0; i < imgBall.size(); ++i) {
-        auto* img = new QLabel(ball->surface());
-        img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
-        img->setScaledContents(true);
-        img->setPixmap(pictures[i]);
-        place(img, {0, 0, 240, 240});
-        img->setVisible(i == 0);
-        imgBall[i] = img;
-    }
-
-    const auto makeTile = [&](const QString& name, const QRectF& r) {
-        pipwick::Control* control = pipwick::createControl(QStringLiteral("Pipwick.CTile"), client);
-        auto* tile = qobject_cast<pipwick::CTile*>(control);
-        if (!tile) {
-            delete control;
-            tile = new pipwick::CTile(client);
-        }
-        tile->setObjectName(name);
-        place(tile, r);
-        pipwick::PropertyBag saved;
-        saved.setExtent(r.size());
-        saved.WriteProperty(QStringLiteral("DrawState"),
-                            static_cast<std::int32_t>(pipwick::tile_math_symbol));
-        tile->UserControl_ReadProperties(saved);
-        return tile;
-    };
-    for (std::size_t i = 0; i < 5; ++i) {
-        const double top = 960.0 + 960.0 * static_cast<double>(i);
-        eq_left[i] = makeTile(QStringLiteral("eq_left_%1").arg(i), {1680, top, 612, 972});
-        eq_right[i] = makeTile(QStringLiteral("eq_right_%1").arg(i), {7320, top, 612, 972});
-    }
-
-    const auto makeLabel = [&](const char* name, const QString& caption, const QRectF& r,
-                               int points, bool keepHeight = false) {
-        auto* label = new QLabel(caption, client);
-        label->setObjectName(QLatin1String(name));
-        label->setAlignment(Qt::AlignCenter);
-        QFont f = label->font();
-        f.setPointSize(points);
-        f.setBold(true);
-        label->setFont(f);
-        m_fonts.push_back({label, f});
-        place(label, r, keepHeight);
-        return label;
-    };
-    lblPlayer1 = makeLabel("lblPlayer1", rally::playerName(1), {360, 3000, 852, 252}, 9);
-    lblPlayer2 = makeLabel("lblPlayer2", rally::playerName(1), {8400, 3000, 852, 252}, 9);
-    lblScore = makeLabel("lblScore", tr("Score"), {4440, 120, 720, 240}, 9);
-    lblOnePlayerScore =
-        makeLabel("lblOnePlayerScore", QStringLiteral("0"), {4320, 360, 975, 375}, 14, true);
-    lblTwoPlayerScore_Player1 = makeLabel("lblTwoPlayerScore_Player1", QStringLiteral("0"),
-                                          {3600, 360, 975, 375}, 14, true);
-    lblTwoPlayerScore_Player2 = makeLabel("lblTwoPlayerScore_Player2", QStringLiteral("0"),
-                                          {5040, 360, 975, 375}, 14, true);
-
-    const auto makeBox = [&](const char* name, const QRectF& r) {
-        auto* box = new QLineEdit(client);
-        box->setObjectName(QLatin1String(name));
-        box->setMaxLength(3);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont f = box->font();
-        f.setPointSize(12);
-        f.setBold(true);
-        box->setFont(f);
-        m_fonts.push_back({box, f});
-        place(box, r, true);
-        return box;
-    };
-    txtPlayer1 = makeBox("txtPlayer1", {480, 3360, 612, 372});
-    txtPlayer2 = makeBox("txtPlayer2", {8520, 3360, 615, 372});
-
-    const auto makeButton = [&](QWidget* parent, const QString& name, const QString& caption,
-                                const QRectF& r) {
-        auto* button = new QPushButton(caption, parent);
-        button->setObjectName(name);
-        // Enter presses the button that has the focus, as Space does, in the play
-        // window as in the dialogs.
-        button->setAutoDefault(true);
-        place(button, r);
-        return button;
-    };
-    cmdReset = makeButton(client, QStringLiteral("cmdReset"), tr("Reset"), {3000, 6120, 1092, 372});
-    cmdStart = makeButton(client, QStringLiteral("cmdStart"), tr("Start"), {4320, 6120, 1092, 372});
-    cmdQuit = makeButton(client, QStringLiteral("cmdQuit"), tr("Quit"), {5640, 6120, 1092, 372});
     connect(cmdStart, &QPushButton::clicked, this,
             handler("cmdStart_Click", &MainWindow::cmdStart_Click));
     connect(cmdReset, &QPushButton::clicked, this,
             handler("cmdReset_Click", &MainWindow::cmdReset_Click));
     connect(cmdQuit, &QPushButton::clicked, this,
             handler("cmdQuit_Click", &MainWindow::cmdQuit_Click));
-
-    frameKeypad = new PlainFrame(client);
-    frameKeypad->setObjectName(QStringLiteral("frameKeypad"));
-    frameKeypad->setFlat(true);
-    place(frameKeypad, {120, 4200, 1452, 1572});
-    // Calculator order: 7 8 9 / 4 5 6 / 1 2 3 / 0 and a wide Clear.
-    for (int digit = 0; digit <= 9; ++digit) {
-        const int row = digit == 0 ? 3 : 2 - (digit - 1) / 3;
-        const int column = digit == 0 ? 0 : (digit - 1) % 3;
-        cmdKey[static_cast<std::size_t>(digit)] =
-            makeButton(frameKeypad, QStringLiteral("cmdKey_%1").arg(digit), QString::number(digit),
-                       {480.0 * column, 120.0 + 360.0 * row, 492, 372});
-    }
-    cmdKey[10] =
-        makeButton(frameKeypad, QStringLiteral("cmdKey_10"), tr("Clear"), {480, 1200, 972, 372});
-
-    setUpAnswerEntry();
-
-    tmrMove = new QTimer(this);
-    tmrMove->setObjectName(QStringLiteral("tmrMove"));
-    tmrMove->setTimerType(Qt::PreciseTimer);
-    tmrMove->setInterval(rally::StartIntervalMs);
     connect(tmrMove, &QTimer::timeout, this, &MainWindow::tmrMove_Timer);
-
-    pipwick::Control* numbers =
-        pipwick::createControl(QStringLiteral("Pipwick.RandNumbers"), client);
-    PwRandNumbers = qobject_cast<pipwick::RandNumbers*>(numbers);
-    if (!PwRandNumbers) {
-        delete numbers;
-        PwRandNumbers = new pipwick::RandNumbers(client);
-    }
-    PwRandNumbers->setObjectName(QStringLiteral("PwRandNumbers"));
-    const QRectF numbersPlace(120, 120, pipwick::RandNumbers::SizeTwips,
-                              pipwick::RandNumbers::SizeTwips);
-    place(PwRandNumbers, numbersPlace);
-    pipwick::PropertyBag numbersSaved;
-    numbersSaved.setExtent(numbersPlace.size());
-    PwRandNumbers->UserControl_ReadProperties(numbersSaved);
-    PwRandNumbers->hide();
-
-    HOF = new famery::HOF(this);
-    HOF->setObjectName(QStringLiteral("HOF"));
-    HOF->setdatafilename(QStringLiteral("tly.top"));
     connect(HOF, &famery::HOF::CorrectPasswordEntered, this,
             handler("HOF_CorrectPasswordEntered", &MainWindow::HOF_CorrectPasswordEntered));
     connect(HOF, &famery::HOF::IncorrectPasswordEntered, this,
             handler("HOF_IncorrectPasswordEntered", &MainWindow::HOF_IncorrectPasswordEntered));
-}
-
-void MainWindow::buildMenus()
-{
-    const auto makeMenu = [&](const char* name, const QString& caption) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(QLatin1String(name));
-        menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("_action"));
-        return menu;
-    };
-    const auto makeItem = [&](QMenu* menu, const char* name, const QString& caption) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        return item;
-    };
-
-    mnuGame = makeMenu("mnuGame", tr("&Game"));
-    mnuStart = makeItem(mnuGame, "mnuStart", tr("&Start"));
-    mnuReset = makeItem(mnuGame, "mnuReset", tr("&Reset"));
-    mnuQuit = makeItem(mnuGame, "mnuQuit", tr("&Quit"));
-
-    mnuOptions = makeMenu("mnuOptions", tr("&Options"));
-    mnuNumberOfPlayers = makeItem(mnuOptions, "mnuNumberOfPlayers", tr("&Number Of Players"));
-    mnuEquationOptions = makeItem(mnuOptions, "mnuEquationOptions", tr("&Equation Options"));
-
-    mnuHallOfFame = makeMenu("mnuHallOfFame", tr("Hall Of &Fame"));
-    mnuDisplayHallOfFame = makeItem(mnuHallOfFame, "mnuDisplayHallOfFame", tr("&Display"));
-    mnuDeleteHallOfFame = makeItem(mnuHallOfFame, "mnuDeleteHallOfFame", tr("D&elete"));
-
-    mnuHelp = makeMenu("mnuHelp", tr("&Help"));
-    mnuDirections = makeItem(mnuHelp, "mnuDirections", tr("&Directions"));
-    mnuAbout = makeItem(mnuHelp, "mnuAbout", tr("&About"));
 
     const auto onTrigger = [this](QAction* item, const char* name, void (MainWindow::*click)()) {
         connect(item, &QAction::triggered, this, handler(name, click));
@@ -408,20 +96,14 @@ std::function<void()> MainWindow::handler(const char* name, void (MainWindow::*c
     return [this, name, click] { reportFailures(lcPlay, name, [&] { (this->*click)(); }); };
 }
 
-double MainWindow::innerWidth(const QWidget* box)
+QSizeF MainWindow::innerSize(const QWidget* box)
 {
-    const double outer = pipwick::geometry(box).width();
-    if (auto* frame = qobject_cast<const QFrame*>(box))
-        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
-    return outer;
-}
-
-double MainWindow::innerHeight(const QWidget* box)
-{
-    const double outer = pipwick::geometry(box).height();
-    if (auto* frame = qobject_cast<const QFrame*>(box))
-        return outer - 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
-    return outer;
+    const QSizeF outer = pipwick::geometry(box).size();
+    const auto* frame = qobject_cast<const QFrame*>(box);
+    if (!frame)
+        return outer;
+    const double border = 2.0 * frame->frameWidth() * pipwick::TwipsPerPixel;
+    return outer - QSizeF(border, border);
 }
 
 pipwick::CTile* MainWindow::targetTile() const
@@ -447,7 +129,7 @@ void MainWindow::Form_Load()
     g.PointsPerAnswer = 1;
     ComputeTileCentres();
     g.NumPlayers = 1;
-    fitToScreen();
+    m_layout.fitToScreen();
     // Without the splash, the window's first frame would be drawn in the first
     // yield of the deal, half dealt, and drawn whole again when the deal is done:
     // it waits for the dealt game. The yields still let every event through.
@@ -476,65 +158,19 @@ void MainWindow::Form_Unload()
 
 void MainWindow::ScaleLayout()
 {
-    const QSize screenTwips = layoutScreen();
+    const QSize screenTwips = m_layout.layoutScreen();
     if (screenTwips.isEmpty())
         return;
     ScaleLayout(screenTwips.width(), screenTwips.height());
 }
 
-QSize MainWindow::layoutScreen() const
+void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return {};
-    const QSize pixels = s->size();
-    double W = std::nearbyint(pixels.width() * pipwick::TwipsPerPixel);
-    double H = std::nearbyint(pixels.height() * pipwick::TwipsPerPixel);
-
-    // How far right and down the layout reaches, as parts of the design screen.
-    double right = 0;
-    double bottom = 0;
-    for (const DesignPlace& d : m_design) {
-        if (d.widget->parentWidget() != centralWidget())
-            continue;
-        right = std::max(right, d.twips.right() / kDesignWidth);
-        const double foot = d.keepHeight ? d.twips.top() : d.twips.bottom();
-        bottom = std::max(bottom, foot / kDesignHeight);
-    }
-    // The window covers the work area, less its frame and its menu bar. Where
-    // that is too small for the layout of the whole screen (a panel, a large
-    // scale factor), the layout takes the largest screen it fits in instead,
-    // rather than cutting off the buttons.
-    const QSize area = s->availableGeometry().size() - frameExtent();
-    const int menu = std::max(menuBar()->heightForWidth(area.width()),
-                              menuBar()->sizeHint().height());
-    const double roomW = area.width() * pipwick::TwipsPerPixel;
-    const double roomH = (area.height() - menu) * pipwick::TwipsPerPixel;
-    if (right > 0 && W * right > roomW)
-        W = std::floor(roomW / right);
-    if (bottom > 0 && H * bottom > roomH)
-        H = std::floor(roomH / bottom);
-    return QSize(static_cast<int>(std::max(W, 0.0)), static_cast<int>(std::max(H, 0.0)));
+    m_layout.scale(W, H);
 }
 
-void MainWindow::relayout()
+void MainWindow::takeUpNewLayout()
 {
-    if (tmrMove->isActive() || m_inArrival) {
-        m_relayoutPending = true;
-        return;
-    }
-    applyLayout();
-}
-
-void MainWindow::applyLayout()
-{
-    m_relayoutPending = false;
-    const GameState& g = globals();
-    // The keypad stays on the side the number of players put it on.
-    const bool keypadRight = pipwick::geometry(frameKeypad).left() == g.KeypadLeftTwoPlayers;
-    ScaleLayout();
-    if (keypadRight)
-        pipwick::setLeft(frameKeypad, g.KeypadLeftTwoPlayers);
     ComputeTileCentres();
     // A waiting game's ball waits beside the new place of right tile 0.
     if (!picBall->isVisible()) {
@@ -547,64 +183,6 @@ void MainWindow::placeBallBesideRightTile()
 {
     pipwick::move(picBall, innerWidth(picField) - innerWidth(picBall),
                   RightCentre[0].Y - innerHeight(picBall) / 2);
-}
-
-void MainWindow::ScaleLayout(std::int32_t W, std::int32_t H)
-{
-    W = std::max(W, 0);
-    H = std::max(H, 0);
-    m_layoutScreen = QSize(W, H);
-    // A screen beyond what the field's 16-bit coordinates hold is laid out as the
-    // largest one that fits, shrunk by one factor so the proportions stay.
-    const double shrink =
-        std::min({1.0, kWidestLayout / std::max(W, 1), kTallestLayout / std::max(H, 1)});
-    if (shrink < 1.0) {
-        W = static_cast<std::int32_t>(W * shrink);
-        H = static_cast<std::int32_t>(H * shrink);
-    }
-    // The answer boxes and the score labels keep their design heights, as the
-    // layout has always done; everything else stretches with the screen.
-    for (const DesignPlace& d : m_design) {
-        const QRectF& r = d.twips;
-        const double height = d.keepHeight ? r.height() : (r.height() / kDesignHeight) * H;
-        pipwick::setGeometry(d.widget, QRectF((r.left() / kDesignWidth) * W,
-                                              (r.top() / kDesignHeight) * H,
-                                              (r.width() / kDesignWidth) * W, height));
-    }
-    // Type grows with the smaller of the two stretches, so it fits the controls
-    // it labels; in a control of fixed height it grows only as far as a line
-    // still fits.
-    const double typeScale = std::min(W / kDesignWidth, H / kDesignHeight);
-    if (typeScale > 0) {
-        LineFit fit;
-        for (const DesignFont& d : m_fonts) {
-            QFont font = d.font;
-            font.setPointSizeF(d.font.pointSizeF() * typeScale);
-            if (const auto room = lineRoom(d.widget))
-                font.setPointSizeF(fit.pointSize(font, *room));
-            d.widget->setFont(font);
-        }
-    }
-    // 32 bits: on screens wider than 2608 pixels the right edge leaves 16.
-    GameState& g = globals();
-    g.KeypadLeftOnePlayer = nearest32((120.0 / kDesignWidth) * W);
-    g.KeypadLeftTwoPlayers = nearest32((8040.0 / kDesignWidth) * W);
-}
-
-void MainWindow::fitToScreen()
-{
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    // The window covers its screen's work area, frame and all, and keeps that
-    // size: the layout was scaled to the screen. The frame is known only once a
-    // window manager has framed the window, so this runs again when it has.
-    const QRect area = s->availableGeometry();
-    const QSize frame = frameExtent();
-    m_fittedFrame = frame;
-    setFixedSize(area.size() - frame);
-    // The frame's corner goes to the area's: the title bar stays on the screen.
-    move(area.topLeft());
 }
 
 void MainWindow::EnableMenus(bool enabled)
@@ -635,8 +213,7 @@ void MainWindow::ResetGame()
 
     // Even from inside an arrival (Play Again, a Reset during the flash): the
     // game it belonged to is over, and it gives up once it resumes.
-    if (m_relayoutPending)
-        applyLayout();
+    m_layout.layoutIfPending();
     picBall->hide();
     placeBallBesideRightTile();
     SourceTile = 0;
@@ -722,9 +299,9 @@ void MainWindow::DealEquations()
 {
     GameState& g = globals();
     const std::uint32_t game = m_gameSerial;
+    ControlDraws draws(*PwRandNumbers);
     for (auto* column : {&eq_left, &eq_right}) {
-        const ColumnDeal deal =
-            dealColumn(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand);
+        const ColumnDeal deal = dealColumn(draws, g.EquationType, g.LowOperand, g.HighestOperand);
         for (std::size_t k = 0; k < deal.size(); ++k) {
             pipwick::CTile* tile = (*column)[k];
             tile->setOp1(QVariant(static_cast<int>(deal[k].op1)));
@@ -746,8 +323,8 @@ void MainWindow::RedealTile()
     std::array<std::int16_t, 5> firsts{};
     for (std::size_t i = 0; i < 5; ++i)
         firsts[i] = operandValue(column[i]->Op1());
-    const Operands next =
-        redealTile(*PwRandNumbers, g.EquationType, g.LowOperand, g.HighestOperand, firsts);
+    ControlDraws draws(*PwRandNumbers);
+    const Operands next = redealTile(draws, g.EquationType, g.LowOperand, g.HighestOperand, firsts);
     pipwick::CTile* tile = column.at(static_cast<std::size_t>(TargetTile));
     tile->setOp1(QVariant(static_cast<int>(next.op1)));
     tile->setOp2(QVariant(static_cast<int>(next.op2)));
@@ -956,26 +533,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::refitToFrame()
-{
-    if (!isVisible() || isMinimized() || frameExtent() == m_fittedFrame)
-        return;
-    fitToScreen();
-    // The frame takes room from the controls; a layout made before it was
-    // known may no longer fit.
-    if (!m_layoutScreen.isEmpty() && layoutScreen() != m_layoutScreen)
-        relayout();
-}
-
-QSize MainWindow::frameExtent() const
-{
-    const QWindow* window = windowHandle();
-    if (!window)
-        return {0, 0};
-    const QMargins m = window->frameMargins();
-    return {std::max(0, m.left() + m.right()), std::max(0, m.top() + m.bottom())};
-}
-
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
@@ -985,12 +542,12 @@ bool MainWindow::event(QEvent* event)
     // new frame counts, so the user may still move the window.
     switch (event->type()) {
     case QEvent::Show:
-        QTimer::singleShot(0, this, [this] { refitToFrame(); });
+        QTimer::singleShot(0, this, [this] { m_layout.refitToFrame(); });
         break;
     case QEvent::WindowActivate:
     case QEvent::Move:
     case QEvent::Resize:
-        refitToFrame();
+        m_layout.refitToFrame();
         break;
     default:
         break;

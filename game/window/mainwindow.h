@@ -6,33 +6,21 @@
 #pragma once
 
 #include <game/ballpath.h>
+#include <game/layoutscaler.h>
+#include <game/playform.h>
 
-#include <QFont>
 #include <QMainWindow>
-#include <QRectF>
+#include <QSizeF>
 
 #include <array>
-#include <optional>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
 
 namespace pipwick {
 class CTile;
-class RandNumbers;
-class Shape;
-} // namespace pipwick
-
-namespace famery {
-class HOF;
 }
 
 namespace tallyhop {
@@ -41,7 +29,9 @@ namespace rally {
 enum class ScoreLabel;
 }
 
-class MainWindow : public QMainWindow
+// The window, its loop, its commands and its state; the controls are its
+// form's (playform.h), their places on the screen its scaler's.
+class MainWindow : public QMainWindow, public PlayForm
 {
     Q_OBJECT
 
@@ -64,47 +54,6 @@ public:
     std::int16_t SourceTile = 0;
     std::int16_t TargetTile = 0;
     std::int16_t BallStep = 0;
-
-    // Controls.
-    std::array<pipwick::CTile*, 5> eq_left{};
-    std::array<pipwick::CTile*, 5> eq_right{};
-    pipwick::RandNumbers* PwRandNumbers = nullptr;
-    famery::HOF* HOF = nullptr;
-    QWidget* picField = nullptr;
-    QWidget* picBall = nullptr;
-    std::array<QLabel*, 4> imgBall{};
-    QLineEdit* txtPlayer1 = nullptr;
-    QLineEdit* txtPlayer2 = nullptr;
-    QLabel* lblPlayer1 = nullptr;
-    QLabel* lblPlayer2 = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* lblOnePlayerScore = nullptr;
-    QLabel* lblTwoPlayerScore_Player1 = nullptr;
-    QLabel* lblTwoPlayerScore_Player2 = nullptr;
-    pipwick::Shape* shpLeft = nullptr;
-    pipwick::Shape* shpRight = nullptr;
-    pipwick::Shape* shpOnePlayerScore = nullptr;
-    pipwick::Shape* shpTwoPlayerScore = nullptr;
-    pipwick::Shape* shpGame = nullptr;
-    QPushButton* cmdReset = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdQuit = nullptr;
-    QGroupBox* frameKeypad = nullptr;
-    std::array<QPushButton*, 11> cmdKey{};
-    QTimer* tmrMove = nullptr;
-    QMenu* mnuGame = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QMenu* mnuHallOfFame = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuStart = nullptr;
-    QAction* mnuReset = nullptr;
-    QAction* mnuQuit = nullptr;
-    QAction* mnuNumberOfPlayers = nullptr;
-    QAction* mnuEquationOptions = nullptr;
-    QAction* mnuDisplayHallOfFame = nullptr;
-    QAction* mnuDeleteHallOfFame = nullptr;
-    QAction* mnuDirections = nullptr;
-    QAction* mnuAbout = nullptr;
 
     // Start-up, new game, shut-down.
     void Form_Load();
@@ -157,8 +106,9 @@ public:
 
     // The drawing area of a picture box, in twips: its size less its border
     // (the field has a sunken border, the ball box none).
-    static double innerWidth(const QWidget* box);
-    static double innerHeight(const QWidget* box);
+    static QSizeF innerSize(const QWidget* box);
+    static double innerWidth(const QWidget* box) { return innerSize(box).width(); }
+    static double innerHeight(const QWidget* box) { return innerSize(box).height(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,8 +116,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenus();
+    // The handlers of the form's buttons, menus, timer and Hall of Fame.
+    void connectControls();
     // Shortcuts, the order of Tab and arrow keys on the keypad (keyboard.cpp).
     void setUpKeyboard();
     // What a screen reader is told (playaccessibility.cpp): the controls'
@@ -178,10 +128,6 @@ private:
     void describeScores();
     void announceCrossing();
     void quietAnnouncements();
-    void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
-    // The pixel height a line of text has in a control of fixed height, or none
-    // for a control that stretches with the screen.
-    std::optional<double> lineRoom(const QWidget* widget) const;
     void runSplash();
     void setUpAnswerEntry();
     // The ball has reached its target tile: flash, judge, score, turn back.
@@ -190,43 +136,19 @@ private:
     // A handler run by a click or an event, its failures reported rather than
     // thrown into the event loop.
     std::function<void()> handler(const char* name, void (MainWindow::*click)());
-    void fitToScreen();
-    void refitToFrame();
-    // The screen size, in twips, that the layout is scaled to: the screen's
-    // own, or less where the room the window has for its controls (the work
-    // area less the frame and the menu bar) would cut the layout off.
-    QSize layoutScreen() const;
-    // Scales the layout again once the frame is known; during a rally only at
-    // the next new game, as the ball's path is taken from the tiles' places.
-    void relayout();
-    void applyLayout();
+    // What a new layout changes for the game: the tile anchors and, while no
+    // rally runs, the waiting ball's place and path.
+    void takeUpNewLayout();
     void placeBallBesideRightTile();
-    // What the window manager's frame adds to the window, once it is known.
-    QSize frameExtent() const;
     // Whether a text arriving in an answer box in one piece (a paste, a drop)
     // follows the box's rule, and whether the box takes such text at all.
     bool takesPastedText(const QLineEdit* box) const;
 
-    struct DesignPlace
-    {
-        QWidget* widget;
-        QRectF twips;
-        bool keepHeight;
-    };
-    std::vector<DesignPlace> m_design;
-    struct DesignFont
-    {
-        QWidget* widget;
-        QFont font;
-    };
-    std::vector<DesignFont> m_fonts;
-    QSize m_fittedFrame;
     // Bumped by every new game and by closing, so an arrival interrupted by
     // the events its flash lets through knows the game it belonged to is gone.
     std::uint32_t m_gameSerial = 0;
     bool m_inArrival = false;
-    QSize m_layoutScreen;
-    bool m_relayoutPending = false;
+    LayoutScaler m_layout;
 };
 
 } // namespace tallyhop

@@ -6,6 +6,9 @@
 # itself out and start. Included from game/CMakeLists.txt.
 target_sources(tallyhop_game PRIVATE
   window/mainwindow.cpp
+  window/playform.cpp
+  window/layoutscaler.cpp
+  window/controldraws.cpp
   window/answerentry.cpp
   window/keyboard.cpp
   window/playaccessibility.cpp
@@ -17,6 +20,9 @@ target_sources(tallyhop_game PRIVATE
   window/logging.cpp)
 list(APPEND TALLYHOP_GAME_HEADERS
   window/mainwindow.h
+  window/playform.h
+  window/layoutscaler.h
+  window/controldraws.h
   window/linefit.h
   window/firstframe.h
   window/logging.h)

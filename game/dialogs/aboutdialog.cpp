@@ -3,6 +3,7 @@
 
 // The About box.
 #include <game/aboutdialog.h>
+#include <game/fonts.h>
 
 #include <game/buildconfig.h>
 #include <game/pictures.h>
@@ -48,8 +49,7 @@ QIcon programIcon()
 
 QFont dialogFont()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    return QFont(QStringLiteral("MS Sans Serif"), 8);
+    return sansSerifFont(8);
 }
 
 void widenToFit(QLabel* label)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The name-entry dialog and the length rule of its name box.
+#include <game/fonts.h>
 #include <game/getnamedialog.h>
 #include <game/keycodes.h>
 
@@ -88,8 +89,7 @@ void applyLook(QDialog* dialog)
     dialog->setAutoFillBackground(true);
     // The play window's face, a little larger: these texts are read, not glanced
     // at. A larger desktop font is kept.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(std::max(10.0, QApplication::font().pointSizeF()));
+    const QFont font = sansSerifFont(std::max(10.0, QApplication::font().pointSizeF()));
     dialog->setFont(font);
     dialog->setModal(true);
 }

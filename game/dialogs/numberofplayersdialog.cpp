@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The number-of-players dialog.
+#include <game/fonts.h>
 #include <game/numberofplayersdialog.h>
 
 #include <game/globals.h>
@@ -24,8 +25,7 @@ namespace optionsdialog {
 void applyLook(QDialog* dialog)
 {
     // The play window's face, at least as large as the desktop's.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(std::max(9.0, QApplication::font().pointSizeF()));
+    const QFont font = sansSerifFont(std::max(9.0, QApplication::font().pointSizeF()));
     dialog->setFont(font);
     dialog->setModal(true);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

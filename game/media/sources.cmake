@@ -12,8 +12,9 @@ set(TALLYHOP_HELP_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/tallyhop/help")
 
 add_library(tallyhop_media STATIC
   media/sound.h media/sound.cpp media/soundbackend.h media/wave.h media/wave.cpp
-  media/pictures.h media/pictures.cpp)
-tallyhop_public_headers(tallyhop_media game media/sound.h media/wave.h media/pictures.h)
+  media/fonts.h media/fonts.cpp media/pictures.h media/pictures.cpp)
+tallyhop_public_headers(tallyhop_media game media/sound.h media/wave.h media/fonts.h
+                        media/pictures.h)
 target_link_libraries(tallyhop_media PUBLIC Qt6::Gui)
 # The module's file name and folder come from <game/buildconfig.h>.
 target_include_directories(tallyhop_media PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/buildconfig")

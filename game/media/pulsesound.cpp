@@ -21,7 +21,7 @@ Q_LOGGING_CATEGORY(lcSound, "tallyhop.sound", QtWarningMsg)
 
 // A sound asked for while the connection is being made plays once it is up,
 // unless that took so long that it no longer belongs to its moment.
-constexpr pa_usec_t kLatestStartUs = 500 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kLatestStartUs = 1000 * PA_USEC_PER_MSEC;
 
 pa_sample_format_t sampleFormat(int bits)
 {

@@ -45,6 +45,11 @@ constexpr char kSink[] = "tallyhop";
 constexpr int kSilence = 600;
 // Generous for a loaded machine: these are limits, not expectations.
 constexpr int kStartMs = 20000;
+// Long enough for a short sound (at most 0.2 s) to have played out, and for
+// the applause (2.8 s), before the next is asked for: a new sound cuts off
+// the one playing.
+constexpr int kPlayOutMs = 800;
+constexpr int kApplauseMs = 4000;
 
 QString runtimeDir()
 {
@@ -417,9 +422,9 @@ void TestSoundServer::aServerThatStartsAfterTheGameIsUsedAtTheNextSound()
 
     QVERIFY(m_server.start());
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));
-    QTest::qWait(400);
+    QTest::qWait(kPlayOutMs);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
-    QTest::qWait(300);
+    QTest::qWait(kPlayOutMs);
     expectHeard({QStringLiteral("wrong_answer_sound"), QStringLiteral("right_answer_sound")});
 }
 
@@ -447,7 +452,7 @@ void TestSoundServer::everySoundOfAGameIsHeardWholeAndInOrder()
 
     ModalAnswers answers(
         {{QStringLiteral("frmGetName"),
-          {500,
+          {1000,
            [](QWidget* dialog) {
                auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtPlayersName"));
                QTest::keyClicks(box, QStringLiteral("Ada"));
@@ -455,15 +460,15 @@ void TestSoundServer::everySoundOfAGameIsHeardWholeAndInOrder()
            }}},
          // Each applause plays out before the next window is answered.
          {QStringLiteral("hofPlayAgain"),
-          {3300,
+          {kApplauseMs,
            [](QWidget* box) {
                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
            }}},
-         {QStringLiteral("hofRecords"), {3300, [](QWidget* table) { table->close(); }}}});
+         {QStringLiteral("hofRecords"), {kApplauseMs, [](QWidget* table) { table->close(); }}}});
     window.cmdStart->click();
     for (int right = 0; right < 3; ++right) {
         crossing(true);
-        QTest::qWait(300);
+        QTest::qWait(kPlayOutMs);
     }
     QCOMPARE(g.Player1Score, 6);
     crossing(false);
@@ -489,9 +494,9 @@ void TestSoundServer::aServerThatDiesAndComesBackIsUsedAtTheNextSound()
 
     QVERIFY(m_server.start());
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
-    QTest::qWait(300);
+    QTest::qWait(kPlayOutMs);
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));
-    QTest::qWait(400);
+    QTest::qWait(kPlayOutMs);
     expectHeard({QStringLiteral("right_answer_sound"), QStringLiteral("wrong_answer_sound")});
 }
 
@@ -501,7 +506,7 @@ void TestSoundServer::aNewSoundCutsOffTheOnePlaying()
     QVERIFY(player.play(QStringLiteral("clapping_sound")));
     QTest::qWait(300);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
-    QTest::qWait(300);
+    QTest::qWait(kPlayOutMs);
     const std::vector<double> heard = m_server.takeRecording();
 
     // The applause's start, then the right answer's sound whole, and no more.
@@ -534,7 +539,7 @@ void TestSoundServer::mutedNothingIsHeard()
     QTest::qWait(100);
     player.setMuted(true);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
-    QTest::qWait(300);
+    QTest::qWait(kPlayOutMs);
     player.setMuted(false);
     const std::vector<double> heard = m_server.takeRecording();
     // Only the start of the applause, ended by the mute.

@@ -148,10 +148,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && !m_figures.isEmpty() &&
+        if (event->type() == QEvent::Show &&
             (watched->objectName() == QLatin1String("frmEndGame") ||
              watched->objectName() == QLatin1String("frmGetName"))) {
             qApp->removeEventFilter(this);
+            if (m_figures.isEmpty()) {
+                std::fprintf(stderr, "benchprobe: the game ended before its crossings were "
+                                     "measured: a tile was answered wrong\n");
+                QCoreApplication::exit(3);
+                return false;
+            }
             // Once the dialog has been drawn.
             QTimer::singleShot(0, this, [this] { bench::reportGameEnd(m_figures); });
         }
@@ -173,7 +179,8 @@ private:
     void tick()
     {
         holdPace();
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        // The window's own focus: without a window manager it is never active.
+        auto* box = qobject_cast<QLineEdit*>(m_window->focusWidget());
         if (!m_answering || (box != m_left && box != m_right) || !box->text().isEmpty())
             return;
         const QList<QWidget*>& column = box == m_left ? m_leftTiles : m_rightTiles;

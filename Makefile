@@ -4,12 +4,14 @@
 # The two set-up commands: `make run` and `make test`. Each installs what is
 # missing, configures, builds, then plays or tests.
 BUILD_DIR ?= build
+RUN_DIR ?= build-run
 BENCH_DIR ?= build-bench
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A developer's build stops at the first bounds fault in the code itself too.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPWICK_ASSERTIONS=ON
 
-.PHONY: all deps configure build run gallery test bench docs package clean test-asan fuzz check-install translations
+.PHONY: all deps run-deps configure build run gallery screenshots test bench docs pictures package clean test-asan fuzz check-install translations
 
 all: build
 
@@ -24,12 +26,28 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD_DIR)/game/tallyhop ]; then $(BUILD_DIR)/game/tallyhop; \
-	else $(BUILD_DIR)/controls/gallery/pipwick-gallery; fi
+# Playing needs the game, its sound plugin, the Hall of Fame and the library,
+# and none of the test tools: a build folder of its own without the tests, the
+# gallery or the Designer plugin, and only the packages of install-deps --run.
+# RUN_ARGS goes to the program (RUN_ARGS=--no-splash).
+RUN_ARGS ?=
+run-deps:
+	./scripts/install-deps --run
+
+$(RUN_DIR)/build.ninja: | run-deps
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DPIPWICK_BUILD_GALLERY=OFF -DPIPWICK_BUILD_DESIGNER_PLUGIN=OFF
+
+run: run-deps $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS) --target tallyhop tallyhop_sound
+	$(RUN_DIR)/game/tallyhop $(RUN_ARGS)
 
 gallery: build
 	$(BUILD_DIR)/controls/gallery/pipwick-gallery
+
+# The README's pictures, taken from the running game offscreen.
+screenshots: build
+	./scripts/make-screenshots $(BUILD_DIR)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -40,15 +58,14 @@ bench: deps
 	@if [ -x bench/run ]; then BENCH_DIR=$(BENCH_DIR) bench/run; else echo "no benchmarks yet"; fi
 
 # The Debian packages of the committed tree, built from a clean copy of it in
-# $(PACKAGE_DIR) (where the .deb files land), then checked with lintian.
+# $(PACKAGE_DIR) (where the .deb files land) and checked with lintian; then
+# built again with the nocheck profile and once more in another folder, each
+# the same byte for byte (scripts/build-packages). Package builds are heavy:
+# PACKAGE_JOBS is their -j.
+PACKAGE_JOBS ?= $(JOBS)
 package:
 	./scripts/install-deps --package
-	@git diff --quiet HEAD -- || echo "make package: uncommitted changes are left out" >&2
-	rm -rf $(PACKAGE_DIR)
-	mkdir -p $(PACKAGE_DIR)/source
-	git archive HEAD | tar -x -C $(PACKAGE_DIR)/source
-	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b -j$(JOBS)
-	lintian --fail-on error,warning $(PACKAGE_DIR)/*.changes
+	./scripts/build-packages --jobs $(PACKAGE_JOBS) $(PACKAGE_DIR)
 
 # The packages of `make package` installed and used: the game deals a game
 # offscreen, an outside project builds on the library with find_package, the
@@ -101,16 +118,25 @@ fuzz: build
 	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
 	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
 
-# Brings the .ts files up to date with the texts of the sources (lupdate);
-# then translate what is new with Qt Linguist (linguist6) and commit.
+# Brings the .ts files up to date with the texts of the sources (lupdate),
+# and the desktop entry's and metainfo's .po files with their templates
+# (xgettext, msgmerge); then translate what is new with Qt Linguist (linguist6)
+# and in the .po files, and commit.
 translations: configure
-	cmake --build $(BUILD_DIR) --target update_translations
+	cmake --build $(BUILD_DIR) --target update_translations update_desktop_translations
 
-# The Pipwick API reference (HTML, from the public headers) in
-# $(BUILD_DIR)/controls/docs/html; any Doxygen warning fails it.
+# The Pipwick API reference (HTML, from the public headers, with a picture of
+# each control) in $(BUILD_DIR)/controls/docs/html, and pipwick.qch beside it
+# for Qt Assistant and Qt Creator; any Doxygen warning fails it.
 docs: configure
 	cmake --build $(BUILD_DIR) --target pipwick_docs
 	@echo "API reference: $(BUILD_DIR)/controls/docs/html/index.html"
 
+# The README's pictures of the controls, drawn again by the controls
+# themselves; commit them when a control's look changed.
+pictures: configure
+	cmake --build $(BUILD_DIR) --target pipwick_pictures
+	$(BUILD_DIR)/controls/docs/pipwick_pictures controls/docs/pictures
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -24,6 +24,7 @@
 // "benchprobe widgets N" then one "benchprobe widget ..." per widget; with
 // the paint count, "benchprobe paints CLASS EVENTS PIXELS" per class; NS is
 // CLOCK_MONOTONIC in nanoseconds, the clock the harness reads too.
+#include "playerview.h"
 #include "playmeter.h"
 
 #include <QApplication>
@@ -103,9 +104,9 @@ void reportPaints()
     std::fflush(stderr);
 }
 
-// Plays the game through its window as a quick player would: once the ball
-// is most of the way to the side whose box has the keyboard, it types the
-// answer of the tile nearest the ball there, key by key. The ball runs at
+// Plays the game through its window as a quick player would: at the first
+// step of each crossing it types, key by key, the answer of the tile the game
+// says the ball is heading for (what a screen reader hears). The ball runs at
 // its fastest pace throughout, so that every run measures the same ticks;
 // bench::PlayMeter measures as it does for the baseline. After the measured
 // crossings it stops answering: the next arrival is a miss, and the game's
@@ -117,15 +118,9 @@ public:
     {
         m_timer = window->findChild<QTimer*>(QStringLiteral("tmrMove"));
         m_start = window->findChild<QPushButton*>(QLatin1String(kStartButton));
-        m_left = window->findChild<QLineEdit*>(QStringLiteral("txtPlayer1"));
-        m_right = window->findChild<QLineEdit*>(QStringLiteral("txtPlayer2"));
-        m_ball = window->findChild<QWidget*>(QStringLiteral("picBall"));
-        for (int i = 0; i < 5; ++i) {
-            m_leftTiles.append(window->findChild<QWidget*>(QStringLiteral("eq_left_%1").arg(i)));
-            m_rightTiles.append(window->findChild<QWidget*>(QStringLiteral("eq_right_%1").arg(i)));
-        }
-        if (!m_timer || !m_start || !m_left || !m_right || !m_ball ||
-            m_leftTiles.contains(nullptr) || m_rightTiles.contains(nullptr)) {
+        // Found once: the ticks being measured are the game's, not the player's.
+        m_tiles = playerview::tilesOf(window);
+        if (!m_timer || !m_start || m_tiles.size() != 10) {
             std::fprintf(stderr, "benchprobe: this window is not the game's; nothing to play\n");
             QCoreApplication::exit(3);
             return;
@@ -171,66 +166,26 @@ private:
             m_timer->setInterval(m_plan.intervalMs);
     }
 
-    QPointF centreOf(const QWidget* w) const
-    {
-        return QPointF(w->mapTo(m_window, QPoint(0, 0))) + QPointF(w->width(), w->height()) / 2;
-    }
-
     void tick()
     {
         holdPace();
-        // The window's own focus: without a window manager it is never active.
-        auto* box = qobject_cast<QLineEdit*>(m_window->focusWidget());
-        if (!m_answering || (box != m_left && box != m_right) || !box->text().isEmpty())
+        QWidget* tile = playerview::targetTile(m_tiles);
+        if (!m_answering || !tile || tile == m_answered)
             return;
-        const QList<QWidget*>& column = box == m_left ? m_leftTiles : m_rightTiles;
-        const QList<QWidget*>& other = box == m_left ? m_rightTiles : m_leftTiles;
-        const QPointF ball = centreOf(m_ball);
-        const double columnX = centreOf(column[0]).x();
-        if (std::abs(ball.x() - columnX) > 0.15 * std::abs(centreOf(other[0]).x() - columnX))
+        const std::optional<int> answer = playerview::answerOf(tile);
+        QLineEdit* box = playerview::boxFor(m_window, tile);
+        if (!answer || !box)
             return;
-        QWidget* tile = column[0];
-        for (QWidget* t : column)
-            if (std::abs(centreOf(t).y() - ball.y()) < std::abs(centreOf(tile).y() - ball.y()))
-                tile = t;
-        type(box, answerOf(tile));
-    }
-
-    static QString answerOf(const QWidget* tile)
-    {
-        const int a = tile->property("Op1").toString().toInt();
-        const int b = tile->property("Op2").toString().toInt();
-        const QString op = tile->property("Operator").toString();
-        if (op == QStringLiteral("-"))
-            return QString::number(a - b);
-        if (op == QString(QChar(0x00D7)))
-            return QString::number(a * b);
-        if (op == QString(QChar(0x00F7)))
-            return QString::number(b == 0 ? 0 : a / b);
-        return QString::number(a + b);
-    }
-
-    static void type(QWidget* box, const QString& text)
-    {
-        for (const QChar c : text) {
-            const auto key =
-                Qt::Key(c == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0 + c.digitValue());
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(box, &release);
-        }
+        m_answered = tile;
+        playerview::type(box, QString::number(*answer));
     }
 
     const bench::PlayPlan m_plan;
     QWidget* m_window = nullptr;
     QTimer* m_timer = nullptr;
     QPushButton* m_start = nullptr;
-    QLineEdit* m_left = nullptr;
-    QLineEdit* m_right = nullptr;
-    QWidget* m_ball = nullptr;
-    QList<QWidget*> m_leftTiles;
-    QList<QWidget*> m_rightTiles;
+    QList<QWidget*> m_tiles;
+    QPointer<QWidget> m_answered;
     bench::PlayMeter* m_meter = nullptr;
     bool m_answering = true;
     QJsonObject m_figures;

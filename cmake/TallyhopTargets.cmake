@@ -4,7 +4,7 @@
 set(TALLYHOP_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # The game's targets take the library's settings: one list of warnings and Qt
-# strictness, and the bounds checks of test builds (PIPWICK_ASSERTIONS).
+# strictness, and the bounds checks of PIPWICK_ASSERTIONS.
 include("${CMAKE_CURRENT_LIST_DIR}/../controls/cmake/PipwickBuild.cmake")
 function(tallyhop_strict target)
   pipwick_strict(${target})
@@ -45,6 +45,7 @@ function(tallyhop_add_test name)
   cmake_parse_arguments(ARG "ACCESSIBILITY_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   tallyhop_strict(${name})
+  pipwick_test_assertions(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   pipwick_register_test(${name} ${ARG_ACCESSIBILITY_BUS})
 

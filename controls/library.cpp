@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The library's five creation names and the classes they make.
 #include <pipwick/computerbusylights.h>
 #include <pipwick/ctile.h>
 #include <pipwick/library.h>

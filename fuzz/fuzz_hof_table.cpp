@@ -5,6 +5,7 @@
 // the same table, and save to the same bytes a second time; and any table of
 // records (names and dates of any UTF-16, cut to the limits) must come back
 // from its file exactly.
+#include "codepoints.h"
 #include "recordstore.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-using famery::HOF;
 using famery::Record;
 using famery::RecordStore;
 
@@ -43,10 +43,10 @@ void loadedTablesRoundTrip(const QByteArray& bytes)
 // ending in half a surrogate pair.
 QString cut(const QString& full, int max)
 {
-    const QString kept = HOF::leftCodePoints(full, max);
+    const QString kept = famery::leftCodePoints(full, max);
     if (!full.startsWith(kept))
         fail("a cut text is not the start of the text");
-    if (HOF::codePointCount(kept) != std::min<qsizetype>(max, HOF::codePointCount(full)))
+    if (famery::codePointCount(kept) != std::min<qsizetype>(max, famery::codePointCount(full)))
         fail("a cut text keeps the wrong number of code points");
     if (kept.size() < full.size() && !kept.isEmpty() && kept.back().isHighSurrogate() &&
         full[kept.size()].isLowSurrogate())
@@ -80,8 +80,8 @@ QList<Record> recordsFrom(const QByteArray& bytes)
         Record r;
         r.score = static_cast<int16_t>(unit(i));
         i += 2;
-        r.name = cut(text(), HOF::MaxNameLength);
-        r.date = cut(text(), HOF::MaxDateLength);
+        r.name = cut(text(), RecordStore::MaxNameLength);
+        r.date = cut(text(), RecordStore::MaxDateLength);
         rows.append(r);
     }
     std::stable_sort(rows.begin(), rows.end(),

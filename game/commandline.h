@@ -17,6 +17,16 @@ namespace tallyhop {
 // and Wayland compositors can match the windows to the entry.
 void setApplicationIdentity();
 
+// Answers --help and --version, and ends the program on a command line it
+// cannot use, before anything connects to the window system: over SSH, in a
+// chroot or under help2man there is none, and the toolkit would abort. Returns
+// when the game is to start. Call it before the QApplication.
+void answerCommandLineWithoutDisplay(int argc, char* argv[]);
+
+// The arguments less the toolkit's own options and their values, which the
+// QApplication takes out of the command line before the game reads it.
+QStringList withoutToolkitOptions(const QStringList& arguments);
+
 struct CommandLineOptions
 {
     QString helpFile;
@@ -25,6 +35,11 @@ struct CommandLineOptions
     // For benchmarks of start-up: quit once the first game is dealt.
     bool quitAfterStart = false;
 };
+
+// What the options set before the play window opens: the help-file setting,
+// and the sound muted with --mute (left muted without it where TALLYHOP_MUTE
+// muted it).
+void applyOptions(const CommandLineOptions& options);
 
 class CommandLine
 {
@@ -40,6 +55,10 @@ public:
     // --version and ends the program, or ends it with a message on a bad command
     // line; refuses arguments that are not options the same way.
     void process(const QCoreApplication& app);
+    // The same for a command line that still holds the toolkit's own options
+    // (-platform, -style …), which pass untouched: for main() before the
+    // window system is reached.
+    void process(const QStringList& arguments);
 
     CommandLineOptions options() const;
     QString errorText() const;
@@ -47,6 +66,7 @@ public:
 
 private:
     QString positionalArgumentsError() const;
+    void refusePositionalArguments();
 
     QCommandLineParser m_parser;
     QCommandLineOption m_helpFile;

@@ -1,29 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The tallyhop program: the command line, the play window, and the work left
+// until its first frame is drawn.
 #include <game/aboutdialog.h>
 #include <game/commandline.h>
 #include <game/firstframe.h>
-#include <game/helpwindow.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
 #include <game/translations.h>
+
+#include <pipwick/translations.h>
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    // Before anything takes its texts: the command line's help, the windows.
-    const tallyhop::Translations translations;
+    // The game chooses the controls' language with its own (Translations),
+    // so the library need not load one of its own first.
+    pipwick::setLoadTranslationsAtStartup(false);
     tallyhop::setApplicationIdentity();
+    tallyhop::answerCommandLineWithoutDisplay(argc, argv);
+    QApplication app(argc, argv);
+    // Before anything takes its texts: the windows.
+    const tallyhop::Translations translations;
     tallyhop::CommandLine commandLine;
     commandLine.process(app);
     const tallyhop::CommandLineOptions options = commandLine.options();
-    tallyhop::setHelpFilePath(options.helpFile);
-    if (options.mute)
-        tallyhop::SoundPlayer::instance().setMuted(true);
+    tallyhop::applyOptions(options);
 
     QApplication::setWindowIcon(tallyhop::ownProgramIcon());
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The component's windows: the table of records and the two password prompts.
 #include "dialogs.h"
 
 #include <QDialogButtonBox>

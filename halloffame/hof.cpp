@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The Hall of Fame control itself: the operations the play window calls, and
+// every message that tells the player what became of the records.
 #include <halloffame/hof.h>
 
+#include "codepoints.h"
 #include "dialogs.h"
 #include "passwordfile.h"
 #include "recordstore.h"
@@ -36,24 +39,19 @@ QString shown(const QString& path)
 
 } // namespace
 
+static_assert(HOF::MaxRows == RecordStore::MaxRows &&
+                  HOF::MaxNameLength == RecordStore::MaxNameLength &&
+                  HOF::MaxDateLength == RecordStore::MaxDateLength,
+              "the control promises the rules its table keeps");
+
 qsizetype HOF::codePointCount(QStringView text)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return count;
+    return famery::codePointCount(text);
 }
 
 QString HOF::leftCodePoints(const QString& text, qsizetype max)
 {
-    qsizetype i = 0;
-    for (qsizetype n = 0; n < max && i < text.size(); ++n, ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return text.left(i);
+    return famery::leftCodePoints(text, max);
 }
 
 HOF::HOF(QWidget* parent) : QWidget(parent), m_dataFileName(QStringLiteral("tly.top"))
@@ -204,6 +202,15 @@ void HOF::reportChange(bool written, bool lastChance)
     if (m_writeFailureShown && !lastChance)
         return;
     m_writeFailureShown = true;
+    if (!m_store->hasUnsavedChanges()) {
+        // Written, but not confirmed by the disk: nothing is kept to save again.
+        tell(QStringLiteral("hofSaveUnconfirmed"),
+             tr("The Hall Of Fame was saved to\n%1\nbut the disk did not confirm it (%2).\n\n"
+                "Should the computer stop before the disk has caught up, the latest change "
+                "may be lost.")
+                 .arg(shown(m_store->filePath()), m_store->errorString()));
+        return;
+    }
     // Whole messages, so that a translation words each as it needs.
     const QString message =
         lastChance

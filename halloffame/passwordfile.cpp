@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The deletion password's file: choosing a password, checking one, and the key
+// derivation they share.
 #include "passwordfile.h"
 
+#include "logging.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -98,7 +101,7 @@ PasswordFile::PasswordFile(QString filePath) : m_path(std::move(filePath)) {}
 
 void PasswordFile::setIterations(int iterations)
 {
-    iterationSetting() = std::clamp(iterations, 1, MaxIterations);
+    iterationSetting() = std::clamp(iterations, MinIterations, MaxIterations);
 }
 
 int PasswordFile::iterations()
@@ -131,26 +134,29 @@ PasswordFile::State PasswordFile::read(Stored& out)
     case detail::ReadResult::Status::Read:
         break;
     }
+    const auto damaged = [this](const char* why) {
+        m_error =
+            QCoreApplication::translate("famery::HOF", "the password file is not in a known form");
+        qCDebug(lcHof) << "refused" << m_path << "-" << why;
+        return State::Damaged;
+    };
     const QByteArray& bytes = file.bytes;
     const QList<QByteArray> lines = bytes.split('\n');
     if (file.status == detail::ReadResult::Status::TooLarge || lines.size() != 3 ||
-        lines[0] != kHeader || !lines[2].isEmpty()) {
-        m_error =
-            QCoreApplication::translate("famery::HOF", "the password file is not in a known form");
-        return State::Damaged;
-    }
+        lines[0] != kHeader || !lines[2].isEmpty())
+        return damaged("not two lines under the known header");
     const QList<QByteArray> fields = lines[1].split(' ');
     bool ok = false;
     const int count = fields.size() == 4 ? fields[1].toInt(&ok) : 0;
     const auto salt = fields.size() == 4 ? strictBase64(fields[2]) : std::nullopt;
     const auto key = fields.size() == 4 ? strictBase64(fields[3]) : std::nullopt;
-    if (fields.size() != 4 || fields[0] != kScheme || !ok || count < 1 || count > MaxIterations ||
-        QByteArray::number(count) != fields[1] || !salt || salt->size() < SaltSize || !key ||
-        key->size() != KeySize) {
-        m_error =
-            QCoreApplication::translate("famery::HOF", "the password file is not in a known form");
-        return State::Damaged;
-    }
+    if (fields.size() != 4 || fields[0] != kScheme)
+        return damaged("an unknown scheme");
+    if (!ok || QByteArray::number(count) != fields[1] || count < MinIterations ||
+        count > MaxIterations)
+        return damaged("a work factor outside the accepted range");
+    if (!salt || salt->size() < SaltSize || !key || key->size() != KeySize)
+        return damaged("a salt or key of the wrong size");
     out.iterations = count;
     out.salt = *salt;
     out.key = *key;
@@ -195,11 +201,16 @@ bool PasswordFile::choose(const QString& password)
         return false;
     }
     QString error;
-    const bool written = detail::writeFileAtomically(
-        m_path, text, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Unconfirmed still holds the new key: the worst a power cut can do is
+    // bring back the state before, in which Delete asks for a password again.
+    const bool written =
+        detail::writeFileAtomically(m_path, text, &error,
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner) !=
+        detail::WriteResult::Failed;
     wipe(text);
     if (!written) {
         m_error = error;
+        qCDebug(lcHof) << "password not saved -" << m_error;
         return false;
     }
     return true;
@@ -209,9 +220,10 @@ void PasswordFile::removeLeftovers()
 {
     if (!QFileInfo(QFileInfo(m_path).absolutePath()).isDir())
         return;
+    // Only under the lock: a save that holds it may be writing its new file.
     detail::FileLock lock(m_path);
     if (lock.lock())
-        detail::removeLeftoverTemporaries(m_path, kHeader);
+        detail::removeLeftoverTemporaries(m_path);
 }
 
 bool PasswordFile::matches(const QString& password)

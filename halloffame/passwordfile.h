@@ -16,8 +16,11 @@ public:
     static constexpr int DefaultIterations = 100000;
     static constexpr int SaltSize = 16;
     static constexpr int KeySize = 32;
-    // A stored count above this is taken for damage rather than run for minutes.
-    static constexpr int MaxIterations = 10'000'000;
+    // The work factors a stored key is accepted with. Outside them the file is
+    // taken for damaged: a check at the highest takes about ten times the
+    // usual moment, not minutes, and none is weaker than the lowest.
+    static constexpr int MinIterations = 1000;
+    static constexpr int MaxIterations = 1'000'000;
 
     enum class State {
         NotSet,     // no file: the user is to choose a password first
@@ -42,8 +45,9 @@ public:
     // Clears away what a save killed half-way left beside the file.
     void removeLeftovers();
 
-    // The work factor for passwords chosen from now on; a stored key keeps the
-    // count it was made with. Tests lower it to stay fast.
+    // The work factor for passwords chosen from now on, kept within the range
+    // above; a stored key keeps the count it was made with. Tests lower it to
+    // stay fast.
     static void setIterations(int iterations);
     static int iterations();
 

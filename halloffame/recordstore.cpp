@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The Hall of Fame table: its file format, its rules on load, and each change
+// made on what the file holds at that moment, under its lock.
 #include "recordstore.h"
 
+#include "codepoints.h"
+#include "logging.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -13,6 +17,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 // The file is UTF-8 text, one line each:
@@ -21,6 +26,8 @@
 //   end
 // Names and dates are escaped (\\ \t \n \r \uXXXX), so no field can break a
 // line, and the closing "end" line shows a file cut short at a row boundary.
+// What a text editor does to a file it saves is read too: a byte-order mark,
+// CRLF line ends, line ends added after the last line or the last one left off.
 
 namespace famery {
 
@@ -28,8 +35,7 @@ namespace {
 
 const QString kHeaderPrefix = QStringLiteral("tallyhop-hall-of-fame ");
 const QString kEndLine = QStringLiteral("end");
-// What every table file, and so every temporary file of a save, begins with.
-const QByteArray kSignature = QByteArrayLiteral("tallyhop-hall-of-fame ");
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isControl(char16_t u)
 {
@@ -173,8 +179,8 @@ std::optional<Record> parseRow(QStringView line)
     const std::optional<QString> date = unescapeField(fields[2]);
     if (!name || !score || !date)
         return std::nullopt;
-    if (HOF::codePointCount(*name) > RecordStore::MaxNameLength ||
-        HOF::codePointCount(*date) > RecordStore::MaxDateLength)
+    if (codePointCount(*name) > RecordStore::MaxNameLength ||
+        codePointCount(*date) > RecordStore::MaxDateLength)
         return std::nullopt;
     record.name = *name;
     record.score = static_cast<int16_t>(*score);
@@ -201,12 +207,19 @@ QByteArray RecordStore::serialize(const QList<Record>& rows)
 
 std::optional<QList<Record>> RecordStore::parse(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (decoder.hasError() || !text.endsWith(u'\n'))
+    QByteArray plain = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
+    // The writer escapes every CR, so a CR before a line break is an editor's.
+    plain.replace("\r\n", "\n");
+    // One mark is an editor's; the decoder is told to keep any other.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(plain);
+    if (decoder.hasError())
         return std::nullopt;
     QStringList lines = text.split(u'\n');
-    lines.removeLast(); // the empty piece after the final line break
+    // The empty piece after the final line break, and any empty lines after it.
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     if (lines.size() < 2 || !migrate(versionOf(lines.first()), lines))
         return std::nullopt;
     if (lines.last() != kEndLine || lines.size() - 2 > MaxRows)
@@ -233,7 +246,7 @@ std::optional<int16_t> RecordStore::placeIn(const QList<Record>& rows, int16_t s
     return std::nullopt;
 }
 
-RecordStore::LoadStatus RecordStore::read(QList<Record>& rows, bool mayMoveAside)
+RecordStore::LoadStatus RecordStore::read(QList<Record>& rows, const QString& notLocked)
 {
     rows.clear();
     const detail::ReadResult file = detail::readRegularFile(m_path, MaxFileSize);
@@ -244,6 +257,7 @@ RecordStore::LoadStatus RecordStore::read(QList<Record>& rows, bool mayMoveAside
     case detail::ReadResult::Status::NotRegular:
     case detail::ReadResult::Status::Failed:
         m_error = file.error;
+        qCDebug(lcHof) << "left" << m_path << "alone -" << m_error;
         return LoadStatus::Blocked;
     case detail::ReadResult::Status::TooLarge:
         break; // far too large to be ours: damaged
@@ -255,11 +269,15 @@ RecordStore::LoadStatus RecordStore::read(QList<Record>& rows, bool mayMoveAside
         rows = std::move(*parsed);
         return LoadStatus::Loaded;
     }
-    if (!mayMoveAside) {
+    if (!notLocked.isEmpty()) {
         // Without the lock another instance may be replacing the file at this
         // very moment; what looks damaged is left for a later look.
         m_error = QCoreApplication::translate(
-            "famery::HOF", "it does not read as a Hall Of Fame table and is in use elsewhere");
+                      "famery::HOF",
+                      "it does not read as a Hall Of Fame table, and it cannot be kept aside "
+                      "now: %1")
+                      .arg(notLocked);
+        qCDebug(lcHof) << "left damaged" << m_path << "where it is -" << notLocked;
         return LoadStatus::Blocked;
     }
     return keepAside() ? LoadStatus::KeptAside : LoadStatus::Blocked;
@@ -275,15 +293,16 @@ RecordStore::LoadStatus RecordStore::load()
     // moving a damaged file aside and clearing temporary files do: they must
     // not race another instance's save.
     std::optional<detail::FileLock> lock;
-    bool locked = false;
+    QString notLocked;
     if (QFileInfo(QFileInfo(m_path).absolutePath()).isDir()) {
         lock.emplace(m_path);
-        locked = lock->lock();
-        if (locked)
-            detail::removeLeftoverTemporaries(m_path, kSignature);
+        if (lock->lock())
+            detail::removeLeftoverTemporaries(m_path);
+        else
+            notLocked = lock->errorString();
     }
     QList<Record> rows;
-    const LoadStatus status = read(rows, locked);
+    const LoadStatus status = read(rows, notLocked);
     for (const Change& c : std::as_const(m_pending))
         apply(rows, c);
     m_rows = std::move(rows);
@@ -302,8 +321,14 @@ bool RecordStore::keepAside()
         // rename() never replaces an existing file, so an earlier kept-aside
         // file survives even if one appears between the check and the move.
         QFile file(m_path);
+        int fault = 0;
+        if (detail::takeInjectedFault(detail::FaultStep::KeepAside, &fault)) {
+            m_error = QString::fromLocal8Bit(std::strerror(fault));
+            return false;
+        }
         if (file.rename(candidate)) {
             m_keptAside = candidate;
+            qCDebug(lcHof) << "kept damaged" << m_path << "aside as" << candidate;
             return true;
         }
         if (!QFileInfo::exists(candidate)) {
@@ -374,10 +399,11 @@ bool RecordStore::commit()
     detail::FileLock lock(m_path);
     if (!lock.lock()) {
         m_error = lock.errorString();
+        qCDebug(lcHof) << m_pending.size() << "changes kept in memory -" << m_error;
         return false;
     }
     QList<Record> rows;
-    if (read(rows, true) == LoadStatus::Blocked)
+    if (read(rows) == LoadStatus::Blocked)
         return false;
 
     const QList<Record> onDisk = rows;
@@ -388,7 +414,15 @@ bool RecordStore::commit()
     // them, say) has nothing to write.
     if (rows.mid(0, MaxRows) != onDisk) {
         QString error;
-        if (!detail::writeFileAtomically(m_path, serialize(rows), &error)) {
+        switch (detail::writeFileAtomically(m_path, serialize(rows), &error)) {
+        case detail::WriteResult::Written:
+            break;
+        case detail::WriteResult::Failed:
+            m_error = error;
+            return false;
+        case detail::WriteResult::Unconfirmed:
+            // The changes are in the file: made again, they would be there twice.
+            m_pending.clear();
             m_error = error;
             return false;
         }
@@ -412,8 +446,8 @@ bool RecordStore::add(Record record)
 
 bool RecordStore::insert(Record record, int row)
 {
-    record.name = HOF::leftCodePoints(record.name, MaxNameLength);
-    record.date = HOF::leftCodePoints(record.date, MaxDateLength);
+    record.name = leftCodePoints(record.name, MaxNameLength);
+    record.date = leftCodePoints(record.date, MaxDateLength);
     return change({Change::Kind::Insert, std::move(record), row, 0});
 }
 

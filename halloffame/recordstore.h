@@ -6,8 +6,6 @@
 // tested.
 #pragma once
 
-#include <halloffame/hof.h>
-
 #include <QList>
 #include <QString>
 
@@ -28,9 +26,10 @@ struct Record
 class RecordStore
 {
 public:
-    static constexpr int MaxRows = HOF::MaxRows;
-    static constexpr int MaxNameLength = HOF::MaxNameLength;
-    static constexpr int MaxDateLength = HOF::MaxDateLength;
+    // The same rules as HOF's public ones, which hof.cpp checks they are.
+    static constexpr int MaxRows = 5;
+    static constexpr int MaxNameLength = 16; // code points
+    static constexpr int MaxDateLength = 64; // code points
     static constexpr int FormatVersion = 1;
     // A real table is a few hundred bytes; anything far larger is not ours.
     static constexpr qint64 MaxFileSize = 64 * 1024;
@@ -48,8 +47,9 @@ public:
     QString filePath() const { return m_path; }
 
     // Reads the file afresh; changes that could not be saved yet stay on top
-    // of what it holds. At the same time it clears away the temporary files
-    // of saves that were killed half-way.
+    // of what it holds. At the same time it clears away the new files of
+    // saves that were killed half-way. It never writes the file: one that an
+    // editor saved with other line ends stays as it is until the next change.
     LoadStatus load();
     bool isLoaded() const { return m_loaded; }
 
@@ -57,7 +57,9 @@ public:
     // change an earlier failure left unsaved) on what the file holds now, and
     // writes the result: a record another instance saved is never written
     // over. False means the change is only in memory and errorString() says
-    // why; the file is then exactly as it was.
+    // why; the file is then exactly as it was. False with hasUnsavedChanges()
+    // false is the one exception: the change is in the file, but the disk did
+    // not confirm it, as errorString() says.
     bool add(Record record);
     // A row outside 1..count()+1 is brought into that range, and then to the
     // nearest place that keeps the scores in descending order, so the file
@@ -101,7 +103,9 @@ private:
     };
 
     // What the file holds now; Blocked leaves rows empty and sets m_error.
-    LoadStatus read(QList<Record>& rows, bool mayMoveAside);
+    // A damaged file is moved aside only under the lock: without it,
+    // notLocked says why not.
+    LoadStatus read(QList<Record>& rows, const QString& notLocked = {});
     bool keepAside();
     bool change(Change change);
     bool commit();

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The busy lights: a grid of shapes that blink in random patterns on a timer.
 #include <pipwick/computerbusylights.h>
 #include <pipwick/palette.h>
 #include <pipwick/random.h>
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
-#include "../frame/logging.h"
 #include "lightgrid.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcComputerBusyLights, "pipwick.computerbusylights", QtWarningMsg)
+} // namespace
 
 namespace {
 
@@ -55,10 +60,6 @@ public:
     std::int16_t delayTime = 0;
     color_t lightColor = Black;
     color_t backColor = Black;
-    // The last colours the properties held that a restore takes back; what
-    // is saved when the property holds something the palette does not have.
-    color_t savedLightColor = static_cast<color_t>(PersistedLightColor);
-    color_t savedBackColor = static_cast<color_t>(PersistedBackColor);
     light_display_mode_t mode = RandomPattern;
 
     bool restartPending = true;
@@ -327,11 +328,13 @@ void ComputerBusyLights::StartComputer()
 
 void ComputerBusyLights::StopComputer()
 {
-    d->setTimerEnabled(false);
-    const QColor dark = paletteColor(d->backColor);
-    for (int k = 0; k < d->laidOut(); ++k)
-        d->lights[static_cast<std::size_t>(k)]->setFillColor(dark);
-    d->restartPending = true;
+    runAction("StopComputer", [this] {
+        d->setTimerEnabled(false);
+        const QColor dark = paletteColor(d->backColor);
+        for (int k = 0; k < d->laidOut(); ++k)
+            d->lights[static_cast<std::size_t>(k)]->setFillColor(dark);
+        d->restartPending = true;
+    });
 }
 
 void ComputerBusyLights::PauseComputer()
@@ -347,8 +350,6 @@ color_t ComputerBusyLights::LightColor() const
 void ComputerBusyLights::setLightColor(color_t value)
 {
     d->lightColor = value;
-    if (isPaletteIndex(value) || value == RandomLightColor)
-        d->savedLightColor = value;
     PropertyChanged(QStringLiteral("LightColor"), &ComputerBusyLights::LightColorChanged);
 }
 
@@ -360,8 +361,6 @@ color_t ComputerBusyLights::BackColor() const
 void ComputerBusyLights::setBackColor(color_t value)
 {
     d->backColor = value;
-    if (isPaletteIndex(value))
-        d->savedBackColor = value;
     PropertyChanged(QStringLiteral("BackColor"), &ComputerBusyLights::BackColorChanged);
 }
 
@@ -411,8 +410,6 @@ void ComputerBusyLights::UserControl_InitProperties()
     setNumRows(5);
     d->lightColor = Yellow;
     d->backColor = Gray;
-    d->savedLightColor = Yellow;
-    d->savedBackColor = Gray;
     d->delayTime = 1000;
     d->applyTimer();
     setLightDisplayMode(RandomPattern);
@@ -441,10 +438,12 @@ void ComputerBusyLights::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("NumRows"), int{NumRows()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("NumColumns"), int{NumColumns()}, int{PersistedCount});
     PropBag.WriteProperty(QStringLiteral("DelayTime"), int{DelayTime()}, int{PersistedDelay});
-    writeLastGood(PropBag, QStringLiteral("LightColor"), LightColor(), d->savedLightColor,
-                  PersistedLightColor);
-    writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor,
-                  PersistedBackColor);
+    // The colour setters take any value, so a restore takes back whatever
+    // is held, palette index or not.
+    PropBag.WriteProperty(QStringLiteral("LightColor"), static_cast<std::int32_t>(LightColor()),
+                          PersistedLightColor);
+    PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(BackColor()),
+                          PersistedBackColor);
     PropBag.WriteProperty(QStringLiteral("LightDisplayMode"),
                           static_cast<std::int32_t>(LightDisplayMode()), PersistedMode);
 }

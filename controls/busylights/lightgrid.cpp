@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The grid's arithmetic: rows, columns and each light's twips.
 #include "lightgrid.h"
 
 namespace pipwick::busylights {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The five controls' pictures for Designer's widget box, painted in code.
 #include "controlicons.h"
 
 #include <pipwick/palette.h>

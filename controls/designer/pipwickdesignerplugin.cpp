@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The plugin's collection of the five controls and what Designer asks of each.
 #include "pipwickdesignerplugin.h"
 
 #include "controlicons.h"
@@ -9,6 +10,7 @@
 #include <pipwick/library.h>
 #include <pipwick/registry.h>
 
+#include <QMetaEnum>
 #include <QMetaProperty>
 
 #include <memory>
@@ -31,6 +33,20 @@ constexpr Description kDescriptions[] = {
     {"RandNumbers", "Random-number service, invisible when the program runs"},
 };
 
+// Text properties that hold numbers (or a host's own value): a form keeps
+// them as they are, uic sets them without QCoreApplication::translate() and
+// lupdate hands nothing of them to translators. The operator stays
+// translatable, as a language may write its own sign for times.
+struct Untranslated
+{
+    const char* className;
+    QList<const char*> properties;
+};
+
+const Untranslated kUntranslated[] = {
+    {"CTile", {"Symbol", "ID", "Op1", "Op2", "MathAnswer"}},
+};
+
 // Writes every property the control's own classes declare back through the
 // meta-object, whose writers draw what the value means: a new bar's boxes
 // then show their BackColor, as a restored one does. Text properties are
@@ -47,6 +63,57 @@ void drawWhatPropertiesSay(Control* control)
             property.write(control, property.read(control));
     }
 }
+// The form's text for a property value, as Designer writes it.
+QString domValue(const QMetaProperty& property, const QVariant& value)
+{
+    if (property.isEnumType()) {
+        const QMetaEnum e = property.enumerator();
+        if (const char* key = e.valueToKey(value.toInt()))
+            return QStringLiteral("<enum>%1::%2</enum>")
+                .arg(QLatin1String(e.scope()), QLatin1String(key));
+        return QStringLiteral("<number>%1</number>").arg(value.toInt());
+    }
+    switch (property.metaType().id()) {
+    case QMetaType::Bool:
+        return QStringLiteral("<bool>%1</bool>")
+            .arg(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    case QMetaType::Int:
+        return QStringLiteral("<number>%1</number>").arg(value.toInt());
+    case QMetaType::QString:
+        return QStringLiteral("<string>%1</string>").arg(value.toString().toHtmlEscaped());
+    default:
+        return QString();
+    }
+}
+
+// What a new placement sets beyond the bare constructor (the busy lights'
+// 5 × 5 grid and colours), as properties of the placed widget: Designer then
+// saves them with the form, so code that uic made from it, which only
+// constructs the control, shows what Designer showed.
+QString placementProperties(const QString& creationName)
+{
+    const std::unique_ptr<Control> bare{createControl(creationName)};
+    const std::unique_ptr<Control> placed{createControl(creationName)};
+    if (!bare || !placed)
+        return QString();
+    placed->UserControl_InitProperties();
+    QString out;
+    const QMetaObject* meta = placed->metaObject();
+    for (int i = Control::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable() || !property.isDesignable() || !property.isStored())
+            continue;
+        const QVariant value = property.read(placed.get());
+        if (value == property.read(bare.get()))
+            continue;
+        const QString dom = domValue(property, value);
+        if (!dom.isEmpty())
+            out += QStringLiteral("<property name=\"%1\" stdset=\"0\">%2</property>")
+                       .arg(QLatin1String(property.name()), dom);
+    }
+    return out;
+}
+
 } // namespace
 
 ControlPlugin::ControlPlugin(const QString& creationName, QObject* parent)
@@ -131,14 +198,30 @@ QString ControlPlugin::domXml() const
     QSize size(100, 100);
     if (const std::unique_ptr<Control> sample{createControl(m_creationName)})
         size = sample->sizeHint();
+    QString specifications;
+    for (const auto& untranslated : kUntranslated) {
+        if (m_className != QLatin1String(untranslated.className))
+            continue;
+        for (const char* property : untranslated.properties)
+            specifications += QStringLiteral("<stringpropertyspecification name=\"%1\" "
+                                             "notr=\"true\" type=\"singleline\"/>")
+                                  .arg(QLatin1String(property));
+    }
+    QString customWidget;
+    if (!specifications.isEmpty())
+        customWidget = QStringLiteral("<customwidgets><customwidget><class>%1</class>"
+                                      "<propertyspecifications>%2</propertyspecifications>"
+                                      "</customwidget></customwidgets>")
+                           .arg(name(), specifications);
     return QStringLiteral("<ui language=\"c++\">"
                           "<widget class=\"%1\" name=\"%2\">"
                           "<property name=\"geometry\"><rect><x>0</x><y>0</y>"
                           "<width>%3</width><height>%4</height></rect></property>"
-                          "</widget></ui>")
+                          "%5</widget>%6</ui>")
         .arg(name(), objectName)
         .arg(size.width())
-        .arg(size.height());
+        .arg(size.height())
+        .arg(placementProperties(m_creationName), customWidget);
 }
 
 Plugins::Plugins(QObject* parent) : QObject(parent)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The text colour that stands out on a fixed face colour.
 #include "contrast.h"
 
 #include <cmath>

@@ -1,16 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The lifecycle every control shares: twip size, design mode, saved settings.
+
 #include <pipwick/control.h>
 #include <pipwick/twips.h>
 
-#include "logging.h"
-
+#include <QLoggingCategory>
 #include <QResizeEvent>
 
 #include <exception>
 
 namespace pipwick {
+
+namespace {
+// Only warnings by default: the library reports failures, never chatter.
+Q_LOGGING_CATEGORY(lcFrame, "pipwick.frame", QtWarningMsg)
+} // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
 
@@ -61,6 +67,16 @@ bool Control::reportFailures(const char* what, const std::function<void()>& step
     } catch (...) {
     }
     return false;
+}
+
+void Control::runAction(const char* what, const std::function<void()>& action)
+{
+    // A signal's emitter has no use for our exception, and Qt's event loop
+    // is no place for one.
+    if (sender())
+        reportFailures(what, action);
+    else
+        action();
 }
 
 void Control::restoreProperty(const PropertyBag& bag, const QString& name,

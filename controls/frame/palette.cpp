@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The sixteen colours of the palette and the checks of an index into them.
 #include <pipwick/palette.h>
 
 #include <array>

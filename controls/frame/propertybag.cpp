@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// Saved settings as named values, and the conversions a restore takes them through.
 #include <pipwick/propertybag.h>
 #include <pipwick/wholenumber.h>
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The process's one random generator, reseedable and replaceable by tests.
 #include <pipwick/random.h>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// Controls made by their creation names.
 #include <pipwick/registry.h>
 
 #include <map>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The rectangle shape: an outline and a fill drawn over whatever lies below.
 #include <pipwick/palette.h>
 #include <pipwick/shape.h>
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// Exact twip geometry kept beside each widget's pixels.
 #include <pipwick/control.h>
 #include <pipwick/twips.h>
 

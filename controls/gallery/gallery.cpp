@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The gallery's window, its pages and its status line.
 #include "gallery.h"
 
 #include <pipwick/control.h>

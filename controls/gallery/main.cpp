@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The gallery program: its window, opened on the page the command line names.
 #include "gallery.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
-#include "../verticalprogress/segments.h"
+#include "verticalprogress/segments.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

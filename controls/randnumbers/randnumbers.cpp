@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The random-number control: whole numbers, arrays, shuffles and factors drawn
+// from the shared generator, and its design-time picture.
+
 #include <pipwick/palette.h>
 #include <pipwick/randnumbers.h>
 #include <pipwick/random.h>
 #include <pipwick/twips.h>
 
-#include "../frame/logging.h"
-
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <array>
@@ -17,6 +19,10 @@
 #include <string>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcRandNumbers, "pipwick.randnumbers", QtWarningMsg)
+} // namespace
 
 namespace {
 

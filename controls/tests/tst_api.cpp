@@ -15,15 +15,21 @@
 
 #include "logcapture.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace pipwick;
 
@@ -56,6 +62,36 @@ QVariant otherValue(const QMetaProperty& p, const QVariant& now)
     }
 }
 
+// A host's own control, which names no category of its own, and a way to
+// ask any control for the one it reports under.
+class HostControl : public Control
+{
+public:
+    static const QLoggingCategory& of(const Control& control)
+    {
+        return (control.*&HostControl::loggingCategory)();
+    }
+};
+
+// The categories the installed list names, with their default severities.
+QMap<QString, QString> listedCategories()
+{
+    QMap<QString, QString> out;
+    QFile file(QStringLiteral(PIPWICK_CATEGORIES_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    static const QRegularExpression line(
+        QStringLiteral("^(\\S+)\\s+\"[^\"]+\"\\s+DEFAULT_SEVERITY\\s+\\[(\\w+)\\]$"));
+    while (!file.atEnd()) {
+        const QString text = QString::fromUtf8(file.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QRegularExpressionMatch m = line.match(text);
+        out.insert(m.hasMatch() ? m.captured(1) : text, m.hasMatch() ? m.captured(2) : QString());
+    }
+    return out;
+}
+
 } // namespace
 
 class TestApi : public QObject
@@ -74,6 +110,10 @@ private Q_SLOTS:
     void badWritesThroughTheMetaObjectAreReportedNotThrown_data();
     void badWritesThroughTheMetaObjectAreReportedNotThrown();
     void controlsTakeTheirPlaceInALayout();
+    void slotsCalledBySignalsReportWhatTheyCannotPassOn_data();
+    void slotsCalledBySignalsReportWhatTheyCannotPassOn();
+    void everyControlReportsUnderItsOwnListedCategory_data();
+    void everyControlReportsUnderItsOwnListedCategory();
 };
 
 void TestApi::methodsWithoutArgumentsCanBeCalledByName_data()
@@ -192,6 +232,16 @@ void TestApi::elapsedTimeNotifiesEveryCount()
     QCOMPARE(spy.count(), 4);
     alarm.StopTimer();
     QCOMPARE(spy.count(), 4);
+
+    // A handler that only reads the count moves nothing: one notification.
+    TimerAlarm reader;
+    reader.setAlarmTime(1);
+    std::int32_t read = 0;
+    connect(&reader, &TimerAlarm::ZephylTimerAlarm, &reader, [&](std::int32_t& e) { read = e; });
+    QSignalSpy readerSpy(&reader, &TimerAlarm::ElapsedTimeChanged);
+    reader.Timer1_Timer();
+    QCOMPARE(read, 1);
+    QCOMPARE(readerSpy.count(), 1);
 }
 
 void TestApi::badWritesThroughTheMetaObjectAreReportedNotThrown_data()
@@ -279,6 +329,76 @@ void TestApi::controlsTakeTheirPlaceInALayout()
         QVERIFY2(needed <= text->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(text->contentsRect().width())));
     }
+}
+
+void TestApi::slotsCalledBySignalsReportWhatTheyCannotPassOn_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("StopComputer") << "StopComputer"
+                                  << "pipwick.computerbusylights";
+    QTest::newRow("MoveUp") << "MoveUp"
+                            << "pipwick.verticalprogress";
+}
+
+void TestApi::slotsCalledBySignalsReportWhatTheyCannotPassOn()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, category);
+    ComputerBusyLights lights;
+    lights.UserControl_InitProperties();
+    lights.setBackColor(99);
+    VerticalProgress bar;
+    bar.setSleepFunction([](int) {});
+    bar.resize(40, 200);
+    bar.setProgressColor(99);
+    QPushButton button;
+    const std::function<void()> call = slot == QLatin1String("StopComputer")
+                                           ? std::function<void()>([&] { lights.StopComputer(); })
+                                           : std::function<void()>([&] { bar.MoveUp(); });
+    if (slot == QLatin1String("StopComputer"))
+        connect(&button, &QPushButton::clicked, &lights, &ComputerBusyLights::StopComputer);
+    else
+        connect(&button, &QPushButton::clicked, &bar, qOverload<>(&VerticalProgress::MoveUp));
+
+    // A caller gets the failure ...
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, call());
+    // ... a signal has no use for it: it is reported, and nothing escapes.
+    LogCapture log;
+    button.click();
+    QCOMPARE(log.warnings(category.toLatin1().constData()).size(), 1);
+    QVERIFY2(log.warnings(category.toLatin1().constData()).first().contains(slot),
+             qPrintable(log.all().join(u'\n')));
+    QCOMPARE(bar.FilledSegments(), std::int16_t(0));
+}
+
+void TestApi::everyControlReportsUnderItsOwnListedCategory_data()
+{
+    QTest::addColumn<QString>("creationName");
+    QTest::addColumn<QString>("category");
+    for (const QString& name : libraryCreationNames())
+        QTest::newRow(qPrintable(name))
+            << name << QStringLiteral("pipwick.") + name.section(u'.', -1).toLower();
+    QTest::newRow("a host's own control") << QString() << QStringLiteral("pipwick.frame");
+}
+
+void TestApi::everyControlReportsUnderItsOwnListedCategory()
+{
+    QFETCH(QString, creationName);
+    QFETCH(QString, category);
+    const std::unique_ptr<Control> control(creationName.isEmpty() ? new HostControl
+                                                                  : createControl(creationName));
+    const QLoggingCategory& used = HostControl::of(*control);
+    QCOMPARE(QString::fromLatin1(used.categoryName()), category);
+    // Failures are warnings; nothing below them is shown unless asked for.
+    QVERIFY(used.isWarningEnabled());
+    QVERIFY(!used.isInfoEnabled());
+    QVERIFY(!used.isDebugEnabled());
+    // Listed for the tools that switch categories, as warnings by default.
+    const QMap<QString, QString> listed = listedCategories();
+    QVERIFY2(listed.contains(category), qPrintable(listed.keys().join(u',')));
+    QCOMPARE(listed.value(category), QStringLiteral("WARNING"));
+    QCOMPARE(listed.size(), libraryCreationNames().size() + 1);
 }
 
 QTEST_MAIN(TestApi)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The busy lights: their grid, patterns, timer and saved settings.
 #include <pipwick/computerbusylights.h>
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
@@ -9,7 +10,7 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
-#include "../busylights/lightgrid.h"
+#include "busylights/lightgrid.h"
 #include "restorecheck.h"
 
 #include <QSignalSpy>
@@ -157,7 +158,7 @@ private Q_SLOTS:
     void aCursorOutsideTheGridStartsThePatternAfresh();
     void poisonedSettingsAreReportedAndTheRestRestored_data();
     void poisonedSettingsAreReportedAndTheRestRestored();
-    void coloursOutsideThePaletteAreNotSaved();
+    void coloursOutsideThePaletteAreSavedAsHeld();
     void creationAndRestoreReseedTheSharedGenerator();
     void isCreatedByItsClassName();
 };
@@ -836,7 +837,7 @@ void TestComputerBusyLights::poisonedSettingsAreReportedAndTheRestRestored()
     checkPoisonedRestore<ComputerBusyLights>(bag, failing, "pipwick.computerbusylights", expected);
 }
 
-void TestComputerBusyLights::coloursOutsideThePaletteAreNotSaved()
+void TestComputerBusyLights::coloursOutsideThePaletteAreSavedAsHeld()
 {
     ComputerBusyLights lights;
     lights.UserControl_InitProperties();
@@ -847,13 +848,17 @@ void TestComputerBusyLights::coloursOutsideThePaletteAreNotSaved()
     QCOMPARE(static_cast<int>(lights.BackColor()), 99);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, lights.StopComputer());
 
+    // The setters take it back on restore, so it is saved as it is, silently.
     PropertyBag saved;
     LogCapture log;
     lights.UserControl_WriteProperties(saved);
-    QCOMPARE(log.warnings("pipwick.computerbusylights").size(), 1);
-    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), 4);
-    // -1 is a colour to RandomPattern, so it is saved as it is.
+    QVERIFY(log.all().isEmpty());
+    QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), 99);
     QCOMPARE(saved.ReadProperty(QStringLiteral("LightColor")).toInt(), -1);
+    ComputerBusyLights reloaded;
+    reloaded.UserControl_ReadProperties(saved);
+    QVERIFY(log.all().isEmpty());
+    QCOMPARE(static_cast<int>(reloaded.BackColor()), 99);
 }
 
 void TestComputerBusyLights::creationAndRestoreReseedTheSharedGenerator()

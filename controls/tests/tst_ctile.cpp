@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The equation tile: what it draws, its flash, its events and its saved settings.
 #include <pipwick/ctile.h>
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void poisonedSettingsAreReportedAndTheRestRestored();
     void aBackColorOutsideThePaletteIsNotSaved();
     void doubleClickRaisesOneClick();
+    void onlyAPressAndReleaseOnTheTileClickIt_data();
+    void onlyAPressAndReleaseOnTheTileClickIt();
     void newTileShowsZeroOnWhiteFace();
     void drawStateShowsExactlyItsElements_data();
     void drawStateShowsExactlyItsElements();
@@ -490,6 +493,44 @@ void TestCTile::doubleClickRaisesOneClick()
     // A click after it is a click again.
     QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, inWindow, 500);
     QCOMPARE(spy.count(), 2);
+}
+
+void TestCTile::onlyAPressAndReleaseOnTheTileClickIt_data()
+{
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<QPoint>("pressAt"); // pixels in the tile
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+    const QPoint on(20, 32);
+    const QPoint beside(-5, 32); // in the window, left of the tile
+    QTest::newRow("press and release on it") << true << on << on << 1;
+    QTest::newRow("released on another part of it") << true << on << QPoint(3, 60) << 1;
+    QTest::newRow("let go beside it") << true << on << beside << 0;
+    QTest::newRow("let go below it") << true << on << QPoint(20, 70) << 0;
+    QTest::newRow("pressed beside it") << true << beside << on << 0;
+    QTest::newRow("a release with no press") << false << QPoint() << on << 0;
+}
+
+void TestCTile::onlyAPressAndReleaseOnTheTileClickIt()
+{
+    QFETCH(bool, press);
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    Host host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    host.tile->setDrawState(tile_symbol);
+    QSignalSpy spy(host.tile, &CTile::CTileClicked);
+    QWindow* window = host.window.windowHandle();
+    if (press) {
+        QTest::mousePress(window, Qt::LeftButton, {}, host.tile->mapTo(&host.window, pressAt));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, host.tile->mapTo(&host.window, releaseAt));
+    } else {
+        // The window system drops a release it saw no press for; one sent to
+        // the face itself (a host passing events on) must not click either.
+        QTest::mouseRelease(host.part("Picture1"), Qt::LeftButton, {}, releaseAt);
+    }
+    QCOMPARE(spy.count(), clicks);
 }
 
 void TestCTile::flashShowsFrameOnlyWhileFlashing_data()

@@ -13,6 +13,8 @@
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
+#include "eventcounter.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +55,8 @@ class TestFrame : public QObject
 private Q_SLOTS:
     void shapeDrawsItsBorderInsideItsEdges_data();
     void shapeDrawsItsBorderInsideItsEdges();
+    void shapeShowsEveryChangeOfItsLook_data();
+    void shapeShowsEveryChangeOfItsLook();
     void cleanup()
     {
         random::setSource({});
@@ -227,6 +231,7 @@ void TestFrame::bagComparesValuesAcrossNumberTypes_data()
     QTest::newRow("digit text and number") << QVariant(QStringLiteral("0")) << QVariant(0) << true;
     QTest::newRow("different numbers") << QVariant(4) << QVariant(1) << true;
     QTest::newRow("empty and 0") << QVariant() << QVariant(0) << false;
+    QTest::newRow("empty and empty") << QVariant() << QVariant() << false;
     QTest::newRow("empty and empty text") << QVariant() << QVariant(QString()) << false;
     QTest::newRow("empty and 1") << QVariant() << QVariant(1) << true;
     QTest::newRow("empty and +") << QVariant() << QVariant(QStringLiteral("+")) << true;
@@ -252,6 +257,8 @@ void TestFrame::restoredValuesConvertToWholeNumbers_data()
     QTest::newRow("half rounds to even, up") << QVariant(5.5) << 6;
     QTest::newRow("negative half") << QVariant(-2.5) << -2;
     QTest::newRow("number saved as text") << QVariant(QStringLiteral("12")) << 12;
+    QTest::newRow("zero with a fraction, as text") << QVariant(QStringLiteral("0.0")) << 0;
+    QTest::newRow("half as text rounds to even") << QVariant(QStringLiteral("2.5")) << 2;
     QTest::newRow("True") << QVariant(true) << -1;
     QTest::newRow("False") << QVariant(false) << 0;
 }
@@ -333,6 +340,10 @@ void TestFrame::unregisteringRemovesTheNamesUntilRegisteredAgain()
     QVERIFY(names.contains(QStringLiteral("Pipwick.CTile")));
     QVERIFY(names.contains(QStringLiteral("Pipwick.RandNumbers")));
 
+    QVERIFY(unregisterControl(QStringLiteral("pipwick.ctile")));
+    // Only a name that was there is reported as removed.
+    QVERIFY(!unregisterControl(QStringLiteral("Pipwick.CTile")));
+    QVERIFY(!unregisterControl(QStringLiteral("Never.Registered")));
     unregisterLibrary();
     for (const QString& name : names) {
         QVERIFY2(!isRegistered(name), qPrintable(name));
@@ -530,6 +541,38 @@ void TestFrame::propertyChangedRaisesBothSignals()
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("DrawState"));
     QCOMPARE(named.at(1).at(0).toString(), QStringLiteral("Op1"));
     QCOMPARE(bare.count(), 2);
+}
+
+void TestFrame::shapeShowsEveryChangeOfItsLook_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("fill colour") << QStringLiteral("fill");
+    QTest::newRow("border colour") << QStringLiteral("border colour");
+    QTest::newRow("border width") << QStringLiteral("border width");
+}
+
+void TestFrame::shapeShowsEveryChangeOfItsLook()
+{
+    QFETCH(QString, change);
+    QWidget window;
+    window.resize(40, 40);
+    auto* shape = new Shape(&window);
+    shape->setGeometry(5, 5, 20, 20);
+    shape->setFillColor(QColor(0, 0, 128));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EventCounter paints(shape, QEvent::Paint);
+
+    if (change == QLatin1String("fill"))
+        shape->setFillColor(QColor(128, 0, 0));
+    else if (change == QLatin1String("border colour"))
+        shape->setBorderColor(65280);
+    else
+        shape->setBorderWidth(4);
+    // Painted again as soon as events run, without anyone asking.
+    QCoreApplication::processEvents();
+    QVERIFY(paints.count > 0);
 }
 
 void TestFrame::shapeDrawsItsBorderInsideItsEdges_data()

@@ -107,8 +107,11 @@ void TestTileAccessibility::nameFollowsWhatTheTileShows()
     tile->DrawEquation();
     QCOMPARE(accessibleName(tile), QStringLiteral("9 plus 2"));
     QCOMPARE(events.count(QAccessible::NameChanged, tile), 2);
-    // The same equation drawn again tells nothing new.
+    // The same equation drawn again tells nothing new, nor do values that
+    // go where the tile does not show them now.
     tile->setDrawState(tile_math_symbol);
+    tile->setID(QStringLiteral("left 2"));
+    tile->setSymbol(QStringLiteral("S"));
     QCOMPARE(events.count(QAccessible::NameChanged, tile), 2);
 
     tile->setSymbol(QStringLiteral("Q"));

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The stopwatch and alarm: its time, its text, its alarm event and its saved settings.
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/registry.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
-#include "../timeralarm/timetext.h"
 #include "contrast.h"
 #include "restorecheck.h"
+#include "timeralarm/timetext.h"
 
 #include <QApplication>
 #include <QLabel>

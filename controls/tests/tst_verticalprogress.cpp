@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The vertical progress bar: its segments, its sweeps up and down, its event and
+// its saved settings.
 #include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/registry.h>
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
-#include "../verticalprogress/segments.h"
+#include "eventcounter.h"
 #include "restorecheck.h"
+#include "verticalprogress/segments.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <stdexcept>
@@ -155,6 +159,9 @@ private Q_SLOTS:
     void sweepDrawsOneLineEveryTenTwipsWithAPauseEach_data();
     void sweepDrawsOneLineEveryTenTwipsWithAPauseEach();
     void negativeIntervalPausesNoTime();
+    void eachSweepLineIsOnTheScreenBeforeItsPause();
+    void aBarSqueezedToItsMinimumStillShowsEveryBox_data();
+    void aBarSqueezedToItsMinimumStillShowsEveryBox();
     void drawCompleteReportsTheNewCountToSpiesAndHandlers();
     void drawCompleteHandlerSetsTheFilledCount();
     void eventsRunBetweenSegmentsButNotDuringASweep();
@@ -175,7 +182,7 @@ private Q_SLOTS:
     void restoreRoundsAndFindsOtherLetterCase();
     void poisonedSettingsAreReportedAndTheRestRestored_data();
     void poisonedSettingsAreReportedAndTheRestRestored();
-    void coloursOutsideThePaletteAreNotSaved();
+    void onlyABackColorThatWouldNotRestoreIsSavedAsTheLastGood();
     void createdByItsClassName();
 };
 
@@ -862,7 +869,7 @@ void TestVerticalProgress::poisonedSettingsAreReportedAndTheRestRestored()
     checkPoisonedRestore<VerticalProgress>(bag, failing, "pipwick.verticalprogress", expected);
 }
 
-void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
+void TestVerticalProgress::onlyABackColorThatWouldNotRestoreIsSavedAsTheLastGood()
 {
     VerticalProgress bar;
     bar.setBackColor(Cyan);
@@ -871,16 +878,69 @@ void TestVerticalProgress::coloursOutsideThePaletteAreNotSaved()
     QCOMPARE(static_cast<int>(bar.BackColor()), 40);
     bar.setProgressColor(77);
 
-    // ... but what is saved is the colour the boxes show, and it loads again.
+    // ... but its setter would fail on restore, so what is saved is the
+    // colour the boxes show, and it loads again. ProgressColor is stored
+    // without a lookup, so it is saved as it is.
     PropertyBag saved;
     LogCapture log;
     bar.UserControl_WriteProperties(saved);
-    QCOMPARE(log.warnings("pipwick.verticalprogress").size(), 2);
+    QCOMPARE(log.warnings("pipwick.verticalprogress").size(), 1);
     QCOMPARE(saved.ReadProperty(QStringLiteral("BackColor")).toInt(), int{Cyan});
-    QVERIFY(!saved.contains(QStringLiteral("ProgressColor")));
+    QCOMPARE(saved.ReadProperty(QStringLiteral("ProgressColor")).toInt(), 77);
     VerticalProgress reloaded;
     reloaded.UserControl_ReadProperties(saved);
     QCOMPARE(reloaded.BackColor(), Cyan);
+    QCOMPARE(static_cast<int>(reloaded.ProgressColor()), 77);
+}
+
+void TestVerticalProgress::eachSweepLineIsOnTheScreenBeforeItsPause()
+{
+    Bar b;
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    QCoreApplication::processEvents();
+    EventCounter paints(b.box(0), QEvent::Paint);
+    // No window events run during a sweep, so only a painting done at once
+    // shows a line while the thread sleeps after it.
+    std::vector<int> paintedBeforePause;
+    b.bar->setSleepFunction([&](int) {
+        paintedBeforePause.push_back(paints.count);
+        paints.count = 0;
+    });
+    std::int16_t one = 1;
+    b.bar->MoveUp(one);
+    QCOMPARE(paintedBeforePause.size(),
+             std::size_t(verticalprogress::sweepLineCount(verticalprogress::innerHeight(115))));
+    for (std::size_t line = 0; line < paintedBeforePause.size(); ++line)
+        QVERIFY2(paintedBeforePause[line] >= 1, qPrintable(QString::number(line)));
+}
+
+void TestVerticalProgress::aBarSqueezedToItsMinimumStillShowsEveryBox_data()
+{
+    QTest::addColumn<int>("segments");
+    QTest::newRow("1") << 1;
+    QTest::newRow("10") << 10;
+    QTest::newRow("20") << 20;
+}
+
+void TestVerticalProgress::aBarSqueezedToItsMinimumStillShowsEveryBox()
+{
+    QFETCH(int, segments);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new VerticalProgress(&window);
+    bar->setNumProgressSegments(static_cast<std::int16_t>(segments));
+    layout->addWidget(bar);
+    window.resize(60, 1); // as small as the layout lets it be
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->height(), bar->minimumSizeHint().height());
+    for (int i = 0; i < segments; ++i) {
+        const auto* box = bar->findChild<QWidget*>(QStringLiteral("shapeOuter_%1").arg(i));
+        // Its two border lines and at least one line of surface between them.
+        QVERIFY2(box->height() >= 3,
+                 qPrintable(QStringLiteral("box %1: %2 px").arg(i).arg(box->height())));
+    }
 }
 
 void TestVerticalProgress::createdByItsClassName()

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The equation tile: its four faces, the flash, clicks and saved settings.
+
 #include <pipwick/ctile.h>
 #include <pipwick/palette.h>
 #include <pipwick/shape.h>
 #include <pipwick/twips.h>
 
-#include "../frame/contrast.h"
-#include "../frame/logging.h"
+#include "frame/contrast.h"
 #include "tileaccessible.h"
 #include "tilelayout.h"
 
@@ -18,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -30,6 +32,10 @@
 #include <stdexcept>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcCTile, "pipwick.ctile", QtWarningMsg)
+} // namespace
 
 namespace {
 
@@ -575,8 +581,14 @@ void CTile::UserControl_WriteProperties(PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("Operator"), Operator(), QStringLiteral("+"));
     PropBag.WriteProperty(QStringLiteral("MathAnswer"), MathAnswer(), 0);
     PropBag.WriteProperty(QStringLiteral("Symbol"), Symbol(), 0);
-    // An index the palette lacks would fail the restore of the back face.
-    writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor, 1);
+    // BackColor is restored before DrawState, so any value comes back; only
+    // a back face shown in a colour the palette lacks would fail to restore
+    // its state, and then the last palette index it held is saved instead.
+    if (d->drawState == tile_back)
+        writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor, 1);
+    else
+        PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(BackColor()),
+                              1);
     PropBag.WriteProperty(QStringLiteral("ForeColor"), ForeColor(),
                           colorValue(paletteColor(BrightWhite)));
     PropBag.WriteProperty(QStringLiteral("InPlay"), InPlay(), true);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The tile as assistive technology sees it.
 #include "tileaccessible.h"
 
 #include <pipwick/ctile.h>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The tile's arithmetic: where its labels, outline and flash go.
 #include "tilelayout.h"
 
 #include <cmath>

@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The stopwatch with alarm: minutes and seconds counted up or down once a
+// second, and the alarm when the shown time reaches its mark.
+
 #include <pipwick/palette.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/twips.h>
 
-#include "../frame/contrast.h"
-#include "../frame/logging.h"
+#include "frame/contrast.h"
 #include "timetext.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +26,10 @@
 #include <stdexcept>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcTimerAlarm, "pipwick.timeralarm", QtWarningMsg)
+} // namespace
 
 namespace {
 
@@ -298,10 +305,17 @@ void TimerAlarm::writeTimerBackColor(color_t value)
     reportFailures("TimerBackColor", [&] { setTimerBackColor(value); });
 }
 
-void TimerAlarm::writeMode(int value)
+TimerAlarm::CountMode TimerAlarm::modeValue() const
 {
+    return static_cast<CountMode>(d->mode);
+}
+
+void TimerAlarm::writeMode(CountMode value)
+{
+    // A form may hold any number here, as old forms saved it; it still has
+    // to fit the 16 bits Mode keeps.
     reportFailures("Mode", [&] {
-        setMode(toInteger(value));
+        setMode(toInteger(static_cast<std::int32_t>(value)));
         showStoppedTime();
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The stopwatch's text for a number of seconds.
 #include "timetext.h"
 
 namespace pipwick::timeralarm {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// A segment box that keeps its sweep lines until it is cleared.
 #include "segmentbox.h"
 #include "segments.h"
 

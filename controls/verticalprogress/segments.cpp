@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The segment boxes' places and the count of sweep lines, as plain arithmetic.
 #include "segments.h"
 
 #include <pipwick/wholenumber.h>

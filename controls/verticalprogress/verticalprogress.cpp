@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The vertical segmented progress bar: its boxes, and the moves up and down a
+// segment at a time, each drawn as a sweeping line.
+
 #include <pipwick/palette.h>
 #include <pipwick/twips.h>
 #include <pipwick/verticalprogress.h>
 
-#include "../frame/logging.h"
 #include "segmentbox.h"
 #include "segments.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
 
@@ -21,6 +24,10 @@
 #include <string>
 
 namespace pipwick {
+
+namespace {
+Q_LOGGING_CATEGORY(lcVerticalProgress, "pipwick.verticalprogress", QtWarningMsg)
+} // namespace
 
 using verticalprogress::SegmentBox;
 
@@ -42,8 +49,7 @@ public:
     std::int16_t numProgressSegments = DefaultSegments;
     color_t progressColor = DefaultProgressColor;
     color_t backColor = DefaultBackColor;
-    // The last palette indices the colours held: what is saved in their place.
-    color_t savedProgressColor = DefaultProgressColor;
+    // The last palette index BackColor held: what is saved in its place.
     color_t savedBackColor = DefaultBackColor;
     std::int16_t interval = 0;
     std::int16_t filledSegments = 0;
@@ -194,6 +200,22 @@ void VerticalProgress::MoveDown(std::int16_t& num_segments)
     }
 }
 
+void VerticalProgress::MoveUp()
+{
+    runAction("MoveUp", [this] {
+        std::int16_t one = 1;
+        MoveUp(one);
+    });
+}
+
+void VerticalProgress::MoveDown()
+{
+    runAction("MoveDown", [this] {
+        std::int16_t one = 1;
+        MoveDown(one);
+    });
+}
+
 color_t VerticalProgress::ProgressColor() const
 {
     return d->progressColor;
@@ -202,8 +224,6 @@ color_t VerticalProgress::ProgressColor() const
 void VerticalProgress::setProgressColor(color_t value)
 {
     d->progressColor = value;
-    if (isPaletteIndex(value))
-        d->savedProgressColor = value;
     PropertyChanged(QStringLiteral("ProgressColor"), &VerticalProgress::ProgressColorChanged);
 }
 
@@ -298,10 +318,12 @@ void VerticalProgress::UserControl_ReadProperties(const PropertyBag& PropBag)
 
 void VerticalProgress::UserControl_WriteProperties(PropertyBag& PropBag)
 {
-    // An index the palette lacks fails the restore (BackColor) or the first
-    // line drawn after it (ProgressColor): the last good one is saved.
-    writeLastGood(PropBag, QStringLiteral("ProgressColor"), ProgressColor(),
-                  d->savedProgressColor, DefaultProgressColor);
+    // ProgressColor is stored without a lookup, so a restore takes back any
+    // value; a BackColor the palette lacks fails its setter, so the colour
+    // the boxes last took is saved in its place.
+    PropBag.WriteProperty(QStringLiteral("ProgressColor"),
+                          static_cast<std::int32_t>(ProgressColor()),
+                          static_cast<std::int32_t>(DefaultProgressColor));
     writeLastGood(PropBag, QStringLiteral("BackColor"), BackColor(), d->savedBackColor,
                   DefaultBackColor);
     PropBag.WriteProperty(QStringLiteral("Interval"), static_cast<int>(Interval()),

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -45,16 +47,53 @@ QUrl urlOf(const QString& path)
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
+QString localPathOf(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return {};
+}
+
 // What a link may lead to: another page of the help itself, never anything
 // outside the program.
 bool isLocalPage(const QUrl& url)
 {
-    if (url.isLocalFile())
-        return isReadableFile(url.toLocalFile());
-    if (url.scheme() == QLatin1String("qrc"))
-        return isReadableFile(QLatin1Char(':') + url.path());
-    return false;
+    const QString path = localPathOf(url);
+    return !path.isEmpty() && isReadableFile(path);
 }
+
+// Reads pages and what they show only from the program's own resources and
+// local files, never more than HelpWindow::MaxFileSize of one; a page beyond
+// that is replaced by a message saying so, anything else beyond it is left out.
+class HelpViewer : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = source().resolved(name);
+        const QString path = localPathOf(url);
+        // isFile() first: opening a named pipe would wait for a writer.
+        if (path.isEmpty() || !isReadableFile(path))
+            return {};
+        QFile file(path);
+        if (file.size() <= HelpWindow::MaxFileSize && file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.read(HelpWindow::MaxFileSize + 1);
+            if (bytes.size() <= HelpWindow::MaxFileSize)
+                return bytes;
+        }
+        if (type != QTextDocument::HtmlResource)
+            return {};
+        return HelpWindow::tr("<h2>The directions could not be opened</h2>"
+                              "<p>The page <b>%1</b> is larger than %2 MiB, far more than any "
+                              "page of the directions, so it has not been read.</p>")
+            .arg(QDir::toNativeSeparators(path).toHtmlEscaped(),
+                 QLocale().toString(HelpWindow::MaxFileSize / (1024 * 1024)));
+    }
+};
 
 } // namespace
 
@@ -106,7 +145,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("frmDirections"));
     setWindowTitle(untitled());
 
-    viewer = new QTextBrowser(this);
+    viewer = new HelpViewer(this);
     viewer->setObjectName(QStringLiteral("viewer"));
     // The page is paper: its headings and tips carry colours of their own,
     // chosen for black text on white, which a dark desktop scheme would put

@@ -27,6 +27,11 @@ class HelpWindow : public QWidget
     Q_OBJECT
 
 public:
+    // The most of a page, or of anything a page shows, that the viewer reads.
+    // The directions are a few kilobytes; a file far larger is not one of
+    // them, and reading it would hold the program up for as long as it takes.
+    static constexpr qint64 MaxFileSize = 2 * 1024 * 1024;
+
     // A top-level window owned by owner: it closes with it and stays above it.
     explicit HelpWindow(QWidget* owner);
 

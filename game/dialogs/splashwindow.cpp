@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The splash window.
+// The splash window: its lines revealed one by one once it is on the screen.
 #include <game/splashwindow.h>
 
 #include <game/aboutdialog.h>
@@ -13,12 +13,16 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 
 namespace tallyhop {
 
 namespace {
+
+// Quiet unless asked (QT_LOGGING_RULES="tallyhop.dialogs.debug=true").
+Q_LOGGING_CATEGORY(lcDialogs, "tallyhop.dialogs", QtWarningMsg)
 
 SplashWindow::Timing& currentTiming()
 {
@@ -49,10 +53,6 @@ void pause(int ms)
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
-
-// A window that is never painted (never exposed, say, on a display that lost
-// it) still has its reveal after this long, so start-up goes on.
-constexpr int kLongestWaitForFirstPaintMs = 3000;
 
 } // namespace
 
@@ -135,7 +135,14 @@ void SplashWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    QTimer::singleShot(kLongestWaitForFirstPaintMs, this, &SplashWindow::startReveal);
+    // A window that is never painted (never exposed, say, on a display that lost
+    // it) still has its reveal, so start-up goes on.
+    QTimer::singleShot(timing().paintWaitMs, this, [this] {
+        if (!m_activated)
+            qCDebug(lcDialogs, "the splash was not painted within %d ms: revealed all the same",
+                    timing().paintWaitMs);
+        startReveal();
+    });
 }
 
 void SplashWindow::paintEvent(QPaintEvent* event)

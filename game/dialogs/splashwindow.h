@@ -17,12 +17,15 @@ class SplashWindow : public QDialog
 
 public:
     // The pauses of the reveal: one step before each line and one after the
-    // last, then the hold. Process-wide, so a test can shorten the splash the
-    // play window opens; the program never changes them.
+    // last, then the hold; and how long the reveal waits for the window's
+    // first paint before it starts all the same (a window that is never
+    // exposed). Process-wide, so a test can shorten the splash the play
+    // window opens; the program never changes them.
     struct Timing
     {
         int stepMs = 500;
         int holdMs = 3000;
+        int paintWaitMs = 3000;
     };
     static Timing timing();
     static void setTiming(Timing timing);

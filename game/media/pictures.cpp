@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's pictures read by the format their name says, and its icons, each
+// size read only when it is first drawn.
 #include <game/pictures.h>
 
 #include <QFileInfo>

@@ -92,4 +92,6 @@ endif()
 include(TallyhopTranslations)
 target_sources(tallyhop_game PRIVATE media/translations.cpp)
 list(APPEND TALLYHOP_GAME_HEADERS media/translations.h)
-tallyhop_translations(tallyhop_game tallyhop LANGUAGES de fr ALSO_FROM tallyhop_rules)
+# The desktop entry and the metainfo speak the same languages (desktop.cmake).
+set(TALLYHOP_LANGUAGES de fr)
+tallyhop_translations(tallyhop_game tallyhop LANGUAGES ${TALLYHOP_LANGUAGES} ALSO_FROM tallyhop_rules)

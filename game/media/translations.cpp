@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Which of its languages the program speaks, and the catalogues installed for it.
 #include <game/translations.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A typed answer read as a number, and the right answer worked out from a tile.
 #include <game/answer.h>
 
 #include <pipwick/wholenumber.h>

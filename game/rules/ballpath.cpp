@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The tile anchors and the ball's 150 positions, in the field's 16-bit twips.
 #include <game/ballpath.h>
 
 #include <pipwick/wholenumber.h>

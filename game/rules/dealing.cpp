@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The draws of a deal and of a re-deal, in the order the rules fix.
 #include <game/dealing.h>
 
 #include <game/draws.h>

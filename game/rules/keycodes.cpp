@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt's keys and typed text in the classic character and key codes.
 #include <game/keycodes.h>
 
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Scores, turns, pace and the winner of a rally, as plain functions.
 #include <game/rally.h>
 
 #include <QCoreApplication>

@@ -5,6 +5,8 @@
 // window's controls, which equation to answer at every crossing, the scores as
 // phrases, and the results when a game ends. Run on an X server with the
 // accessibility bus, where the toolkit delivers accessibility events.
+#include "gametest.h"
+
 #include <game/endgamedialog.h>
 #include <game/getnamedialog.h>
 #include <game/globals.h>
@@ -83,9 +85,7 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     // The bridge switches accessibility on once it has reached the bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }
@@ -93,12 +93,7 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::init()
 {
     tallyhop::globals().NumPlayers = 1;
-    w = std::make_unique<MainWindow>();
-    pipwick::random::seed(5);
-    w->Form_Load();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->tmrMove->blockSignals(true);
+    QVERIFY(gametest::openPlayWindow(w, 5));
 }
 
 void TestAccessibility::cleanup()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the answer boxes take from the keyboard, and the on-screen keypad.
+#include "gametest.h"
+
 #include <game/globals.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
@@ -52,19 +54,12 @@ private:
 
 void TestAnswerEntry::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestAnswerEntry::init()
 {
-    w = std::make_unique<MainWindow>();
-    // After the window: restoring its random-number control reseeds from the clock.
-    pipwick::random::seed(3);
-    w->Form_Load();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(gametest::openPlayWindow(w, 3));
 }
 
 void TestAnswerEntry::cleanup()

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The command line: what it reads, what it refuses, what the options do to the
+// program, and what the built program answers before it starts.
 #include <game/commandline.h>
 #include <game/helpwindow.h>
+#include <game/sound.h>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QtTest>
 
 using tallyhop::CommandLine;
@@ -19,6 +24,7 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void optionsAreReadFromTheCommandLine_data();
     void optionsAreReadFromTheCommandLine();
+    void muteFromTheEnvironmentStaysWithoutTheOption();
     void unusableCommandLinesAreRefusedWithTheirReason_data();
     void unusableCommandLinesAreRefusedWithTheirReason();
     void testOnlyOptionsAreLeftOutOfTheHelp();
@@ -63,6 +69,22 @@ void TestCommandLine::optionsAreReadFromTheCommandLine()
     QTEST(options.noSplash, "noSplash");
     QTEST(options.mute, "mute");
     QTEST(options.quitAfterStart, "quitAfterStart");
+
+    // And what the program makes of them before its window opens.
+    tallyhop::SoundPlayer::instance().setMuted(false);
+    tallyhop::applyOptions(options);
+    QTEST(tallyhop::SoundPlayer::instance().isMuted(), "mute");
+    QTEST(tallyhop::helpFilePath(), "helpFile");
+}
+
+void TestCommandLine::muteFromTheEnvironmentStaysWithoutTheOption()
+{
+    CommandLine commandLine;
+    QVERIFY(commandLine.parse({QStringLiteral("tallyhop")}));
+    // As TALLYHOP_MUTE=1 leaves the sound at start.
+    tallyhop::SoundPlayer::instance().setMuted(true);
+    tallyhop::applyOptions(commandLine.options());
+    QVERIFY(tallyhop::SoundPlayer::instance().isMuted());
 }
 
 void TestCommandLine::unusableCommandLinesAreRefusedWithTheirReason_data()
@@ -72,13 +94,15 @@ void TestCommandLine::unusableCommandLinesAreRefusedWithTheirReason_data()
 
     QTest::newRow("a file name")
         << QStringList{QStringLiteral("scores.top")}
-        << QStringLiteral("Unexpected argument 'scores.top': Tallyhop takes options only (see --help).");
+        << QStringLiteral(
+               "Unexpected argument 'scores.top': Tallyhop takes options only (see --help).");
     QTest::newRow("the first of several, after an option")
         << QStringList{QStringLiteral("--mute"), QStringLiteral("one"), QStringLiteral("two")}
         << QStringLiteral("Unexpected argument 'one': Tallyhop takes options only (see --help).");
     QTest::newRow("after the end of options")
         << QStringList{QStringLiteral("--"), QStringLiteral("--mute")}
-        << QStringLiteral("Unexpected argument '--mute': Tallyhop takes options only (see --help).");
+        << QStringLiteral(
+               "Unexpected argument '--mute': Tallyhop takes options only (see --help).");
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--fast")} << QStringLiteral("Unknown option 'fast'.");
     QTest::newRow("help file without its path")
@@ -112,34 +136,73 @@ void TestCommandLine::desktopFileNameIsTheInstalledEntrysName()
 void TestCommandLine::programAnswersVersionHelpAndBadArgumentsBeforeStarting_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString version = QStringLiteral("tallyhop " TALLYHOP_PROJECT_VERSION "\n");
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version
-                               << QString();
-    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
+    const QString version = QStringLiteral("^tallyhop " TALLYHOP_PROJECT_VERSION "\n$");
+    const QString nothing = QStringLiteral("^$");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString() << 0
+                               << version << nothing;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QString() << 0 << version
+                        << nothing;
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0
+                            << QStringLiteral("^Usage: \\S*tallyhop \\[options\\]\nAn "
+                                              "arithmetic-drill game.*--no-splash.*--mute")
+                            << nothing;
+    QTest::newRow("--help in German")
+        << QStringList{QStringLiteral("--help")} << QStringLiteral("de") << 0
+        << QStringLiteral("^Aufruf: \\S*tallyhop \\[Optionen\\]\nEin .*--no-splash") << nothing;
     QTest::newRow("argument") << QStringList{QStringLiteral("--no-splash"), QStringLiteral("game")}
-                              << 1 << QString()
-                              << QStringLiteral("tallyhop: Unexpected argument 'game': Tallyhop "
-                                                "takes options only (see --help).\n");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << 1 << QString()
-                                    << QStringLiteral("tallyhop: Unknown option 'fast'.\n");
+                              << QString() << 1 << nothing
+                              << QStringLiteral("^tallyhop: Unexpected argument 'game': Tallyhop "
+                                                "takes options only \\(see --help\\)\\.\n$");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--fast")} << QString() << 1 << nothing
+        << QStringLiteral("^tallyhop: Unknown option 'fast'\\.\n$");
+    // The toolkit's own options are the toolkit's: neither refused nor taken
+    // for the game's.
+    QTest::newRow("unknown option after the toolkit's")
+        << QStringList{QStringLiteral("-style=Fusion"), QStringLiteral("-reverse"),
+                       QStringLiteral("-qwindowtitle"), QStringLiteral("--mute"),
+                       QStringLiteral("--fast")}
+        << QString() << 1 << nothing << QStringLiteral("^tallyhop: Unknown option 'fast'\\.\n$");
+    QTest::newRow("the toolkit's platform option starts the game")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("--no-splash"), QStringLiteral("--mute"),
+                       QStringLiteral("--quit-after-start")}
+        << QString() << 0 << nothing
+        << QStringLiteral("^(This plugin does not support propagateSizeHints\\(\\)\n)*$");
 }
 
 void TestCommandLine::programAnswersVersionHelpAndBadArgumentsBeforeStarting()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // As over SSH or in a chroot: no window system at all, and none named.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     QProcess program;
+    program.setProcessEnvironment(environment);
     // Were the window to open, the game would wait for a player: the time-out
     // tells that fault apart.
     program.start(QStringLiteral(TALLYHOP_EXECUTABLE), arguments);
     QVERIFY2(program.waitForFinished(20000), "the program did not stop by itself");
+    const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(QRegularExpression(out, QRegularExpression::DotMatchesEverythingOption)
+                 .match(standardOutput)
+                 .hasMatch(),
+             qPrintable(standardOutput));
+    QVERIFY2(QRegularExpression(err).match(standardError).hasMatch(), qPrintable(standardError));
     QTEST(program.exitCode(), "exitCode");
-    QTEST(QString::fromLocal8Bit(program.readAllStandardOutput()), "out");
-    QTEST(QString::fromLocal8Bit(program.readAllStandardError()), "err");
 }
 
 QTEST_MAIN(TestCommandLine)

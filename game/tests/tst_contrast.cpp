@@ -5,6 +5,8 @@
 // is drawn on, measured from the pixels its window renders: the play window,
 // its tiles and scores, the dialogs, the splash, the directions and the Hall
 // of Fame.
+#include "gametest.h"
+
 #include <game/aboutdialog.h>
 #include <game/endgamedialog.h>
 #include <game/equationoptionsdialog.h>
@@ -131,9 +133,7 @@ private Q_SLOTS:
 
 void TestContrast::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(contrast::darkPalette());
 }

@@ -3,6 +3,8 @@
 
 // The end of a game: the texts that explain the miss, the date of a record,
 // the name box, and GameOver driving both dialogs on a real play window.
+#include "gametest.h"
+
 #include <game/endgamedialog.h>
 #include <game/getnamedialog.h>
 #include <game/globals.h>
@@ -31,74 +33,12 @@
 #include <vector>
 
 using namespace tallyhop;
+using gametest::ModalScript;
 
 namespace {
 
 const QString kTimes = QString(QChar(215));
 const QString kDivide = QString(QChar(247));
-
-// Answers the modal windows a call opens, in order. Each step names the
-// objectName it expects and what to do with the window; anything else, or
-// nothing within a few seconds, is closed so the test fails instead of hanging.
-class ModalScript
-{
-public:
-    struct Step
-    {
-        QString objectName;
-        std::function<void(QWidget*)> act;
-    };
-
-    explicit ModalScript(std::vector<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    QStringList seen;
-    QString failure;
-    bool finished() const { return m_next == m_steps.size(); }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered) {
-            if (!finished() && ++m_idlePolls > 500) {
-                failure = QStringLiteral("timed out waiting for ") + m_steps[m_next].objectName;
-                closeEveryModal();
-            }
-            return;
-        }
-        if (finished() || modal->objectName() != m_steps[m_next].objectName) {
-            failure = QStringLiteral("unexpected modal window ") + modal->objectName();
-            closeEveryModal();
-            return;
-        }
-        m_idlePolls = 0;
-        seen << modal->objectName();
-        m_answered = modal;
-        m_steps[m_next++].act(modal);
-    }
-
-    static void closeEveryModal()
-    {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    int m_idlePolls = 0;
-    QPointer<QWidget> m_answered;
-    QTimer m_timer;
-};
 
 QString labelText(QWidget* dialog, const char* name)
 {
@@ -163,9 +103,7 @@ private:
 
 void TestGameEnd::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("TALLYHOP_MUTE", "1");
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     // Closing the play window must not end the test run.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -4,6 +4,8 @@
 // Every window on a small and a large screen, at the scale factor the test is
 // run with (CTest runs it at 1, 1.5 and 2): within its screen's work area, its
 // controls within the window and their texts within the controls.
+#include "gametest.h"
+
 #include <game/aboutdialog.h>
 #include <game/endgamedialog.h>
 #include <game/equationoptionsdialog.h>
@@ -155,9 +157,7 @@ private:
 
 void TestHighDpi::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     // The screens come from the offscreen platform's configuration (CMake).
     QVERIFY(screenNamed(QStringLiteral("small")));
     QVERIFY(screenNamed(QStringLiteral("large")));

@@ -5,6 +5,8 @@
 // standard shortcuts beside the menus' access keys. Every key goes to the
 // widget that has the focus, as a person's would; only the ball's ticks are
 // driven by hand.
+#include "gametest.h"
+
 #include <game/globals.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+using gametest::ModalScript;
 using tallyhop::MainWindow;
 
 namespace {
@@ -35,35 +38,6 @@ QWidget* focused()
 {
     return QApplication::focusWidget();
 }
-
-// Answers, with keys, the modal window that comes up while it lives.
-class ModalKeys
-{
-public:
-    explicit ModalKeys(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !m_answer)
-                return;
-            // The dialog is modal as soon as it shows, but the keyboard moves
-            // to it only with its activation, which comes later on a busy
-            // machine; a key sent before would land in the window behind.
-            if (!modal->isActiveWindow() || !focused() || !modal->isAncestorOf(focused()))
-                return;
-            names << modal->objectName();
-            focus << (focused() ? focused()->objectName() : QString());
-            std::exchange(m_answer, {})(modal);
-        });
-        m_timer.start(20);
-    }
-    QStringList names;
-    QStringList focus;
-
-private:
-    std::function<void(QWidget*)> m_answer;
-    QTimer m_timer;
-};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -105,20 +79,13 @@ private:
 
 void TestKeyboard::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestKeyboard::init()
 {
     tallyhop::globals().NumPlayers = 1;
-    w = std::make_unique<MainWindow>();
-    pipwick::random::seed(3);
-    w->Form_Load();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->tmrMove->blockSignals(true);
+    QVERIFY(gametest::openPlayWindow(w, 3));
 }
 
 void TestKeyboard::cleanup()
@@ -268,11 +235,11 @@ void TestKeyboard::onePlayerGameNeedsNoMouse()
     }
 
     // A miss: the end of the game has Play Again ready for Enter.
-    ModalKeys answer([](QWidget*) { press(Qt::Key_Return); });
+    ModalScript answer({{QString(), [](QWidget*) { press(Qt::Key_Return); }, true}});
     flyToTarget();
     QTest::keyClicks(focused(), QString::number(rightAnswer() + 1));
     arrive();
-    QCOMPARE(answer.names, QStringList{QStringLiteral("frmEndGame")});
+    QCOMPARE(answer.seen, QStringList{QStringLiteral("frmEndGame")});
     QCOMPARE(answer.focus, QStringList{QStringLiteral("cmdPlayAgain")});
     // A new game waits, Start ready for the next key.
     backFromDialog();
@@ -286,14 +253,14 @@ void TestKeyboard::twoPlayerGameNeedsNoMouse()
     // Options, Number Of Players by its access keys; the arrow picks two
     // players, Enter confirms.
     {
-        ModalKeys answer([](QWidget*) {
+        ModalScript answer({{QString(), [](QWidget*) {
             press(Qt::Key_Down);
             press(Qt::Key_Return);
-        });
+        }, true}});
         press(Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
-        QCOMPARE(answer.names, QStringList{QStringLiteral("frmNumberOfPlayers")});
+        QCOMPARE(answer.seen, QStringList{QStringLiteral("frmNumberOfPlayers")});
         QCOMPARE(answer.focus, QStringList{QStringLiteral("optNumPlayers_0")});
     }
     QCOMPARE(tallyhop::globals().NumPlayers, 2);
@@ -318,14 +285,14 @@ void TestKeyboard::twoPlayerGameNeedsNoMouse()
     QCOMPARE(tallyhop::globals().Player2Score, 1);
 
     // Player 1 misses; Tab and Space on Quit end the program.
-    ModalKeys quit([](QWidget*) {
+    ModalScript quit({{QString(), [](QWidget*) {
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
-    });
+    }, true}});
     QCOMPARE(focused(), w->txtPlayer1);
     flyToTarget();
     arrive();
-    QCOMPARE(quit.names, QStringList{QStringLiteral("frmEndGame")});
+    QCOMPARE(quit.seen, QStringList{QStringLiteral("frmEndGame")});
     QVERIFY(!w->isVisible());
 }
 

@@ -13,7 +13,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -165,7 +167,14 @@ void TestLayoutScaler::aNewLayoutWaitsWhileTheBallMoves()
     const QSize screen = w.scaler.layoutScreen();
     QVERIFY(screen.width() > 9600);
 
+    QLoggingCategory::setFilterRules(QStringLiteral("tallyhop.layout.debug=true"));
+    if (rally)
+        QTest::ignoreMessage(QtDebugMsg,
+                             "a new layout waits for the next game: the ball is on its way");
+    else
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^laid out for ")));
     w.scaler.relayout();
+    QLoggingCategory::setFilterRules(QString());
     QCOMPARE(pipwick::geometry(w.field) == kField, rally);
     QCOMPARE(w.laidOut, rally ? 0 : 1);
 

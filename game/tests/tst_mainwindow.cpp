@@ -3,6 +3,8 @@
 
 // The play window: its controls at their design places, start-up, the new
 // game, the scaling to the screen and the commands.
+#include "gametest.h"
+
 #include <game/firstframe.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
@@ -29,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -38,36 +41,6 @@
 using tallyhop::MainWindow;
 
 namespace {
-
-// Answers each modal window that comes up while it lives.
-class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
-                    texts << box->windowTitle() + QStringLiteral(": ") + box->text();
-                names << modal->objectName();
-                m_answer(modal);
-            }
-        });
-        m_timer.start(20);
-    }
-
-    QStringList names;
-    QStringList texts;
-
-private:
-    std::function<void(QWidget*)> m_answer;
-    QTimer m_timer;
-};
-
-void closeIt(QWidget* w)
-{
-    w->close();
-}
 
 const QSet<QString> kKeptHeights = {
     QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"),
@@ -101,6 +74,8 @@ private Q_SLOTS:
     void typeFollowsTheSmallerStretch_data();
     void typeFollowsTheSmallerStretch();
     void workAfterTheFirstFrameWaitsForAFrame();
+    void workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether();
+    void workAfterTheFirstFrameComesWithoutAFrameAllTheSame();
     void screensWiderThanSixteenBitsKeepTheirProportions();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly_data();
     void screensBeyondTheFieldsSixteenBitsShrinkEvenly();
@@ -124,9 +99,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestMainWindow::init()
@@ -483,7 +456,13 @@ namespace {
 struct CountingPaints : QWidget
 {
     int paints = 0;
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    // A first frame that takes this long to draw.
+    int firstPaintMs = 0;
+    void paintEvent(QPaintEvent*) override
+    {
+        if (++paints == 1)
+            QThread::msleep(static_cast<unsigned long>(firstPaintMs));
+    }
 };
 
 // Runs the event loop as the program does, letting it wait for events.
@@ -502,22 +481,52 @@ void TestMainWindow::workAfterTheFirstFrameWaitsForAFrame()
     window.resize(200, 100);
     int runs = 0;
     int paintsBefore = -1;
-    tallyhop::afterFirstFrame(&window, [&] {
-        ++runs;
-        paintsBefore = window.paints;
-    });
+    constexpr int kLongestWaitMs = 900;
+    tallyhop::afterFirstFrame(
+        &window,
+        [&] {
+            ++runs;
+            paintsBefore = window.paints;
+        },
+        kLongestWaitMs);
     // Idle with nothing drawn, longer than the moment after a frame: the work
     // waits.
     runEventLoopFor(250);
     QCOMPARE(runs, 0);
     window.show();
-    // Well before the few seconds it would wait for a frame that never comes.
+    // Well before the longest wait for a frame that never comes.
     runEventLoopFor(400);
     QCOMPARE(runs, 1);
     QVERIFY(paintsBefore >= 1);
+    // Neither another frame nor the end of the longest wait runs it again.
     window.update();
-    runEventLoopFor(100);
+    runEventLoopFor(kLongestWaitMs);
     QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether()
+{
+    // A first frame so slow to draw that the moment after it and the longest
+    // wait come due in the same turn of the event loop.
+    CountingPaints window;
+    window.firstPaintMs = 400;
+    window.resize(200, 100);
+    int runs = 0;
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 300);
+    window.show();
+    QTRY_VERIFY(window.paints >= 1);
+    runEventLoopFor(200);
+    QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::workAfterTheFirstFrameComesWithoutAFrameAllTheSame()
+{
+    QWidget window; // never shown: it draws nothing
+    int runs = 0;
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 200);
+    runEventLoopFor(100);
+    QCOMPARE(runs, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
 }
 
 void TestMainWindow::screensWiderThanSixteenBitsKeepTheirProportions()
@@ -728,7 +737,7 @@ void TestMainWindow::hallOfFameDisplayApplaudsAndShowsTheTable()
 {
     w->Form_Load();
     QSignalSpy played(&tallyhop::SoundPlayer::instance(), &tallyhop::SoundPlayer::played);
-    ModalAnswerer answer(closeIt);
+    gametest::EveryModal answer(gametest::closeIt);
     w->mnuDisplayHallOfFame->trigger();
     QCOMPARE(answer.names.size(), 1);
     QCOMPARE(played.count(), 1);
@@ -741,14 +750,14 @@ void TestMainWindow::hallOfFamePasswordAnswersAreTold()
     w->HOF->AddRecord(QStringLiteral("Ada"), 9, QStringLiteral("1/2/24 3:04 PM"));
     QCOMPARE(w->HOF->RecordCount(), 1);
     {
-        ModalAnswerer answer(closeIt);
+        gametest::EveryModal answer(gametest::closeIt);
         Q_EMIT w->HOF->IncorrectPasswordEntered();
         QCOMPARE(answer.texts,
                  QStringList{QStringLiteral("Tallyhop: Sorry, that's not the right password.")});
     }
     QCOMPARE(w->HOF->RecordCount(), 1);
     {
-        ModalAnswerer answer(closeIt);
+        gametest::EveryModal answer(gametest::closeIt);
         Q_EMIT w->HOF->CorrectPasswordEntered();
         QCOMPARE(answer.texts,
                  QStringList{QStringLiteral("Tallyhop: Hall Of Fame Records Deleted.")});

@@ -9,6 +9,8 @@
 //
 // TALLYHOP_MONKEY_EVENTS sets the number of events (a few thousand by default),
 // TALLYHOP_MONKEY_SEED the seed (fixed by default; printed, so a failure replays).
+#include "gametest.h"
+
 #include <game/globals.h>
 #include <game/mainwindow.h>
 #include <game/sound.h>
@@ -583,9 +585,7 @@ private Q_SLOTS:
 
 void TestMonkey::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     // Quit ends the program; here the monkey opens a new play window instead.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -3,6 +3,8 @@
 
 // The two option dialogs on their own, and the Options menu driving them on a
 // real play window.
+#include "gametest.h"
+
 #include <game/equationoptionsdialog.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
@@ -30,55 +32,10 @@
 #include <utility>
 
 using namespace tallyhop;
+using gametest::asDialog;
+using gametest::ModalScript;
 
 namespace {
-
-// Answers the next modal window once it is up. A window of another name, or
-// none within a few seconds, is rejected so the test fails instead of hanging.
-class AnswerModal
-{
-public:
-    AnswerModal(QString objectName, std::function<void(QDialog*)> act)
-        : m_name(std::move(objectName)), m_act(std::move(act))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    bool answered = false;
-    QString failure;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (++m_polls > 300) {
-                failure = QStringLiteral("no modal window ") + m_name;
-                m_timer.stop();
-            }
-            return;
-        }
-        m_timer.stop();
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (modal->objectName() != m_name || !dialog) {
-            failure = QStringLiteral("unexpected modal window ") + modal->objectName();
-            if (dialog)
-                dialog->reject();
-            else
-                modal->close();
-            return;
-        }
-        answered = true;
-        m_act(dialog);
-    }
-
-    QString m_name;
-    std::function<void(QDialog*)> m_act;
-    int m_polls = 0;
-    QTimer m_timer;
-};
 
 // How a dialog is left: its buttons by mouse, Enter and Escape on the focused
 // control, or the window frame.
@@ -170,7 +127,6 @@ private Q_SLOTS:
     void captionsShowWhole();
 
 private:
-    void openPlayWindow();
     // Leaves traces that a new game would wipe out: a score and a tile no deal makes.
     void markCurrentGame();
     bool newGameDealt() const;
@@ -179,9 +135,7 @@ private:
 
 void TestOptions::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestOptions::init()
@@ -193,17 +147,6 @@ void TestOptions::cleanup()
 {
     w.reset();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void TestOptions::openPlayWindow()
-{
-    w = std::make_unique<MainWindow>();
-    // After the window: restoring its random-number control reseeds from the clock.
-    pipwick::random::seed(5);
-    w->Form_Load();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->tmrMove->blockSignals(true);
 }
 
 void TestOptions::markCurrentGame()
@@ -500,7 +443,7 @@ void TestOptions::numberOfPlayersMenuDealsOnlyForAChange()
     QFETCH(bool, newGame);
     QFETCH(int, playersAfter);
 
-    openPlayWindow();
+    QVERIFY(gametest::openPlayWindow(w, 5));
     GameState& g = globals();
     QVERIFY(g.KeypadLeftOnePlayer != g.KeypadLeftTwoPlayers);
     if (players == 2) {
@@ -511,13 +454,13 @@ void TestOptions::numberOfPlayersMenuDealsOnlyForAChange()
     markCurrentGame();
     const QRectF keypadBefore = pipwick::geometry(w->frameKeypad);
 
-    AnswerModal answer(QStringLiteral("frmNumberOfPlayers"), [&](QDialog* dialog) {
+    ModalScript answer({{QStringLiteral("frmNumberOfPlayers"), asDialog([&](QDialog* dialog) {
         choose(option(dialog, QStringLiteral("optNumPlayers_%1").arg(pick)));
         leave(dialog, how);
-    });
+    })}});
     w->mnuNumberOfPlayers->trigger();
     QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
-    QVERIFY(answer.answered);
+    QVERIFY(answer.finished());
 
     QCOMPARE(g.NumPlayers, playersAfter);
     QCOMPARE(newGameDealt(), newGame);
@@ -572,18 +515,28 @@ void TestOptions::equationOptionsMenuDealsOnEveryOk()
     QFETCH(int, typeAfter);
     QFETCH(QString, symbolAfter);
 
-    openPlayWindow();
+    QVERIFY(gametest::openPlayWindow(w, 5));
     markCurrentGame();
-    AnswerModal answer(QStringLiteral("frmEquationOptions"), [&](QDialog* dialog) {
-        if (pickHighest >= 0)
-            choose(option(dialog, QStringLiteral("optHighestOperand_%1").arg(pickHighest)));
-        if (!pickType.isEmpty())
-            choose(option(dialog, pickType));
-        leave(dialog, how);
-    });
+    // The dialog twice: the settings chosen, then, at the next opening, the
+    // settings in force shown, not the ones abandoned.
+    QList<bool> shown;
+    QString typeShown;
+    ModalScript answer({{QStringLiteral("frmEquationOptions"), asDialog([&](QDialog* dialog) {
+                             if (pickHighest >= 0)
+                                 choose(option(dialog, QStringLiteral("optHighestOperand_%1")
+                                                           .arg(pickHighest)));
+                             if (!pickType.isEmpty())
+                                 choose(option(dialog, pickType));
+                             leave(dialog, how);
+                         })},
+                        {QStringLiteral("frmEquationOptions"), asDialog([&](QDialog* dialog) {
+                             shown = checkedStates(dialog, QStringLiteral("optHighestOperand_"), 5);
+                             typeShown = checkedType(dialog);
+                             leave(dialog, QStringLiteral("cancel"));
+                         })}});
     w->mnuEquationOptions->trigger();
     QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
-    QVERIFY(answer.answered);
+    QCOMPARE(answer.seen.size(), 1);
 
     const GameState& g = globals();
     QCOMPARE(newGameDealt(), newGame);
@@ -596,16 +549,9 @@ void TestOptions::equationOptionsMenuDealsOnEveryOk()
         QVERIFY(w->eq_right[i]->Op2().toInt() <= highestAfter);
     }
 
-    // The next opening shows the settings in force, not the ones abandoned.
-    QList<bool> shown;
-    QString typeShown;
-    AnswerModal again(QStringLiteral("frmEquationOptions"), [&](QDialog* dialog) {
-        shown = checkedStates(dialog, QStringLiteral("optHighestOperand_"), 5);
-        typeShown = checkedType(dialog);
-        leave(dialog, QStringLiteral("cancel"));
-    });
     w->mnuEquationOptions->trigger();
-    QVERIFY(again.answered);
+    QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
+    QVERIFY(answer.finished());
     const int highestIndex = QList<int>{9, 10, 12, 15, 20}.indexOf(highestAfter);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(shown[i], i == highestIndex);
@@ -627,13 +573,13 @@ void TestOptions::highestNumberSetsThePointsOfTheNextGame()
 {
     QFETCH(int, pickHighest);
     QFETCH(int, points);
-    openPlayWindow();
-    AnswerModal answer(QStringLiteral("frmEquationOptions"), [&](QDialog* dialog) {
+    QVERIFY(gametest::openPlayWindow(w, 5));
+    ModalScript answer({{QStringLiteral("frmEquationOptions"), asDialog([&](QDialog* dialog) {
         choose(option(dialog, QStringLiteral("optHighestOperand_%1").arg(pickHighest)));
         leave(dialog, QStringLiteral("ok"));
-    });
+    })}});
     w->mnuEquationOptions->trigger();
-    QVERIFY(answer.answered);
+    QVERIFY(answer.finished());
 
     w->cmdStart->click();
     for (int i = 0; i < 149; ++i)
@@ -647,7 +593,7 @@ void TestOptions::highestNumberSetsThePointsOfTheNextGame()
 
 void TestOptions::settingsAcceptedDuringADealLeaveOneWholeDeal()
 {
-    openPlayWindow();
+    QVERIFY(gametest::openPlayWindow(w, 5));
     // Reset deals tile by tile, and each tile lets pending events run; the
     // Options menu is usable then. Division is chosen and accepted in the
     // middle of the left column's deal of an addition game.
@@ -664,14 +610,14 @@ void TestOptions::settingsAcceptedDuringADealLeaveOneWholeDeal()
             Qt::QueuedConnection);
     };
     connect(w->eq_left[2], &pipwick::Control::propertyChanged, this, once);
-    AnswerModal answer(QStringLiteral("frmEquationOptions"), [&](QDialog* dialog) {
+    ModalScript answer({{QStringLiteral("frmEquationOptions"), asDialog([&](QDialog* dialog) {
         choose(option(dialog, QStringLiteral("optDivision")));
         leave(dialog, QStringLiteral("ok"));
-    });
+    })}});
     w->cmdReset->click();
     QVERIFY(opened);
     QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
-    QVERIFY(answer.answered);
+    QVERIFY(answer.finished());
 
     // Every tile belongs to the division game: exact, and each column's first
     // operands all different.

@@ -3,6 +3,8 @@
 
 // Whole rallies: the timer's ticks are driven by hand, the draws are seeded,
 // and each arrival is judged from what the receiving box holds.
+#include "gametest.h"
+
 #include <game/globals.h>
 #include <game/mainwindow.h>
 #include <pipwick/shape.h>
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -34,27 +37,6 @@ using tallyhop::FieldPoint;
 using tallyhop::MainWindow;
 
 namespace {
-
-// Puts away each modal window (the end-of-game dialog) that comes up while it
-// lives, without answering it: the ended game stays as it was, to be looked at.
-class ModalCloser
-{
-public:
-    ModalCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                names << modal->objectName();
-                modal->hide();
-            }
-        });
-        m_timer.start(20);
-    }
-    QStringList names;
-
-private:
-    QTimer m_timer;
-};
 
 QImage imageOf(const QLabel* label)
 {
@@ -124,6 +106,7 @@ private Q_SLOTS:
     void twoPlayersScoreOnTheirOwnSide();
     void scoreHoldsAtTheLargest16BitValue();
     void tickDuringTheFlashIsIgnored();
+    void tickOfAGameBegunInTheFlashWaitsForTheArrivalToEnd();
     void resetDuringTheFlashAbandonsTheArrival();
     void commandsWhereAnArrivalYieldsLeaveOneGame_data();
     void commandsWhereAnArrivalYieldsLeaveOneGame();
@@ -144,21 +127,13 @@ private:
 
 void TestPlayLoop::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    tallyhop::SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
 }
 
 void TestPlayLoop::init()
 {
-    w = std::make_unique<MainWindow>();
-    // After the window: restoring its random-number control reseeds from the clock.
-    pipwick::random::seed(11);
-    w->Form_Load();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // The tests give the ticks themselves.
-    w->tmrMove->blockSignals(true);
+    QVERIFY(gametest::openPlayWindow(w, 11));
     sounds = std::make_unique<QSignalSpy>(&tallyhop::SoundPlayer::instance(),
                                           &tallyhop::SoundPlayer::played);
 }
@@ -390,7 +365,7 @@ void TestPlayLoop::wrongOrMissingAnswerEndsTheGame()
         typed = QString::number(answer + offset);
     const pipwick::CTile* target = w->targetTile();
 
-    ModalCloser closer;
+    gametest::EveryModal closer;
     rally(typed);
 
     QCOMPARE(g.NoAnswer, noAnswer);
@@ -420,7 +395,7 @@ void TestPlayLoop::missOnTheRightShowsTheBallFlyingRight()
 {
     startGame();
     rallyRight();
-    ModalCloser closer;
+    gametest::EveryModal closer;
     rally(QString());
     QCOMPARE(sounds->last().first().toString(), QStringLiteral("wrong_answer_sound"));
     QCOMPARE(imageOf(w->imgBall[0]), imageOf(w->imgBall[3]));
@@ -453,7 +428,7 @@ void TestPlayLoop::typedAnswersRoundHalvesToEven()
     // The check reads the tile the ball goes to, whatever it shows.
     w->targetTile()->setOp1(a);
     w->targetTile()->setOp2(b);
-    ModalCloser closer;
+    gametest::EveryModal closer;
     rally(typed);
     QCOMPARE(sounds->first().first().toString(),
              right ? QStringLiteral("right_answer_sound") : QStringLiteral("wrong_answer_sound"));
@@ -478,7 +453,7 @@ void TestPlayLoop::twoPlayersScoreOnTheirOwnSide()
     QCOMPARE(w->lblOnePlayerScore->text(), QStringLiteral("0"));
 
     // Player 2 misses: player 1 wins 2 : 1.
-    ModalCloser closer;
+    gametest::EveryModal closer;
     rally(QString());
     QCOMPARE(g.WinnerName, QStringLiteral("Player 1"));
     QCOMPARE(g.LoserName, QStringLiteral("Player 2"));
@@ -527,6 +502,32 @@ void TestPlayLoop::tickDuringTheFlashIsIgnored()
     QCOMPARE(w->BallStep, 0);
 }
 
+void TestPlayLoop::tickOfAGameBegunInTheFlashWaitsForTheArrivalToEnd()
+{
+    startGame();
+    for (int i = 0; i < 149; ++i)
+        w->tmrMove_Timer();
+    receivingBox()->setText(QString::number(rightAnswer()));
+
+    int stepInFlash = -1;
+    // Reset and Start while the tile flashes: the new game's ball is at the
+    // start of its crossing, but the old arrival is still being left.
+    QTimer::singleShot(0, w.get(), [&] {
+        w->cmdReset->click();
+        w->cmdStart->click();
+        w->tmrMove_Timer();
+        stepInFlash = w->BallStep;
+    });
+    w->tmrMove_Timer();
+    QCOMPARE(stepInFlash, 0);
+    // The abandoned arrival scored nothing; the new game's ticks go on.
+    QCOMPARE(tallyhop::globals().Player1Score, 0);
+    QVERIFY(sounds->isEmpty());
+    w->tmrMove_Timer();
+    QCOMPARE(w->BallStep, 1);
+    QCOMPARE(pipwick::geometry(w->picBall).topLeft(), QPointF(w->BallPath[0].X, w->BallPath[0].Y));
+}
+
 void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
 {
     startGame();
@@ -536,8 +537,13 @@ void TestPlayLoop::resetDuringTheFlashAbandonsTheArrival()
         w->tmrMove_Timer();
     // An empty box would end the game, but Reset comes first.
     QTimer::singleShot(0, w.get(), [&] { w->cmdReset->click(); });
-    ModalCloser closer;
+    gametest::EveryModal closer;
+    // A maintainer asking for the loop's details is told why nothing followed.
+    QLoggingCategory::setFilterRules(QStringLiteral("tallyhop.play.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "new game: 1 player(s), equation type 0, operands up to 9");
+    QTest::ignoreMessage(QtDebugMsg, "arrival abandoned: its game ended during the flash");
     w->tmrMove_Timer();
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(sounds->isEmpty());
     QCOMPARE(g.WinnerName, QStringLiteral("unchanged"));
     QVERIFY(closer.names.isEmpty());
@@ -605,7 +611,7 @@ void TestPlayLoop::commandsWhereAnArrivalYieldsLeaveOneGame()
                              if (name == QLatin1String("Op2") && std::exchange(once, false))
                                  post();
                          });
-    ModalCloser closer;
+    gametest::EveryModal closer;
     w->tmrMove_Timer();
     disconnect(redeal);
     QVERIFY(ran);

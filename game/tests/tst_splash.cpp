@@ -72,6 +72,20 @@ void writeFile(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
+// Holds back the paints of the widgets it filters while it is holding: a
+// window that the window system has not exposed.
+class HoldPaints : public QObject
+{
+public:
+    bool holding = true;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return holding && event->type() == QEvent::Paint;
+    }
+};
+
 } // namespace
 
 class TestSplash : public QObject
@@ -84,6 +98,7 @@ private Q_SLOTS:
 
     void splashOpensEmptyAndRevealsLineByLine();
     void splashRevealsItsLinesOnlyOnceItIsPainted();
+    void splashNeverPaintedRevealsAllTheSame();
     void splashTakesNoEscapeOrCloseBeforeItsTimeIsUp();
     void playWindowDealsOnlyAfterTheSplashHasClosed();
 
@@ -94,7 +109,12 @@ private Q_SLOTS:
     void directionsFitTheScreenAndCloseOnEscape();
     void directionsLinksStayInsideTheHelp_data();
     void directionsLinksStayInsideTheHelp();
+    void builtInDirectionsFollowTheirOwnLinks_data();
+    void builtInDirectionsFollowTheirOwnLinks();
     void missingHelpFileIsReportedInTheViewer();
+    void aPageTooLargeIsNotRead_data();
+    void aPageTooLargeIsNotRead();
+    void aPictureTooLargeIsLeftOut();
 };
 
 void TestSplash::initTestCase()
@@ -129,10 +149,10 @@ void TestSplash::splashOpensEmptyAndRevealsLineByLine()
         QVERIFY2(fitsItsLabel(label), qPrintable(label->objectName()));
 
     ShowRecorder recorder;
-    for (QWidget* w : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.imgLogo),
-                       static_cast<QWidget*>(splash.lblTitle),
-                       static_cast<QWidget*>(splash.lblVersion),
-                       static_cast<QWidget*>(splash.lblCredits)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&splash), static_cast<QWidget*>(splash.imgLogo),
+          static_cast<QWidget*>(splash.lblTitle), static_cast<QWidget*>(splash.lblVersion),
+          static_cast<QWidget*>(splash.lblCredits)})
         recorder.watch(w);
 
     // The first pending events run before any text shows: the window is empty
@@ -160,17 +180,7 @@ void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
     // A window manager exposes a new window a while after it was shown; until
     // then nothing the window draws is seen. Here its paints are held back
     // for a while to play that part.
-    class HoldPaints : public QObject
-    {
-    public:
-        bool holding = true;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            return holding && event->type() == QEvent::Paint;
-        }
-    } hold;
+    HoldPaints hold;
     constexpr int kExposedAfterMs = 4 * kStepMs;
 
     SplashWindow splash;
@@ -194,6 +204,19 @@ void TestSplash::splashRevealsItsLinesOnlyOnceItIsPainted()
     QVERIFY2(
         titleAt >= exposedAt + kStepMs - 5,
         qPrintable(QStringLiteral("title at %1 ms, painted at %2 ms").arg(titleAt).arg(exposedAt)));
+}
+
+void TestSplash::splashNeverPaintedRevealsAllTheSame()
+{
+    SplashWindow::setTiming({0, 0, 200});
+    HoldPaints hold;
+    SplashWindow splash;
+    splash.installEventFilter(&hold);
+    // Not modal: a splash that never went would hold the test up for good.
+    splash.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 5000);
+    QVERIFY(splash.lblCredits->isVisibleTo(&splash));
+    SplashWindow::setTiming({kStepMs, kHoldMs});
 }
 
 void TestSplash::splashTakesNoEscapeOrCloseBeforeItsTimeIsUp()
@@ -342,11 +365,16 @@ void TestSplash::directionsLinksStayInsideTheHelp_data()
 {
     QTest::addColumn<QString>("href");
     QTest::addColumn<QString>("expectedPage");
-    QTest::newRow("another page of the help") << "more.html" << "more.html";
-    QTest::newRow("an anchor of the page") << "#end" << "directions.html";
-    QTest::newRow("a web address") << "https://example.com/" << "directions.html";
-    QTest::newRow("a mail address") << "mailto:someone@example.com" << "directions.html";
-    QTest::newRow("a missing page") << "gone.html" << "directions.html";
+    QTest::newRow("another page of the help") << "more.html"
+                                              << "more.html";
+    QTest::newRow("an anchor of the page") << "#end"
+                                           << "directions.html";
+    QTest::newRow("a web address") << "https://example.com/"
+                                   << "directions.html";
+    QTest::newRow("a mail address") << "mailto:someone@example.com"
+                                    << "directions.html";
+    QTest::newRow("a missing page") << "gone.html"
+                                    << "directions.html";
 }
 
 void TestSplash::directionsLinksStayInsideTheHelp()
@@ -374,6 +402,30 @@ void TestSplash::directionsLinksStayInsideTheHelp()
     window.close();
 }
 
+void TestSplash::builtInDirectionsFollowTheirOwnLinks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("expectedPage");
+    QTest::newRow("another page built in") << "directions_de.html" << "qrc:/help/directions_de.html";
+    QTest::newRow("a page that is not built in") << "gone.html" << "qrc:/help/directions.html";
+}
+
+void TestSplash::builtInDirectionsFollowTheirOwnLinks()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, expectedPage);
+    // The copy the program carries, as shown where no page is installed.
+    setHelpFilePath(QStringLiteral(":/help/directions.html"));
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(help->viewer->source(), QUrl(QStringLiteral("qrc:/help/directions.html")));
+    Q_EMIT help->viewer->anchorClicked(QUrl(href));
+    QCOMPARE(help->viewer->source(), QUrl(expectedPage));
+    window.close();
+}
+
 void TestSplash::missingHelpFileIsReportedInTheViewer()
 {
     QTemporaryDir dir;
@@ -397,6 +449,93 @@ void TestSplash::missingHelpFileIsReportedInTheViewer()
     QCOMPARE(window.findChildren<HelpWindow*>().size(), 1);
     QCOMPARE(help->windowTitle(), QStringLiteral("Found"));
     QVERIFY(help->viewer->toPlainText().contains(QStringLiteral("Found at last")));
+    window.close();
+}
+
+// A file of exactly the given size: a page padded with a comment, which the
+// viewer neither shows nor lays out, up to the limit; beyond it, a page whose
+// rest costs no disk, so that only a reader that reads it whole pays for it.
+void writeOfSize(const QString& path, const QByteArray& page, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (size <= HelpWindow::MaxFileSize) {
+        QByteArray padded = page + "<!--";
+        padded += QByteArray(size - padded.size() - 3, ' ') + "-->";
+        QCOMPARE(file.write(padded), size);
+    } else {
+        file.write(page);
+        QVERIFY(file.resize(size));
+    }
+}
+
+void TestSplash::aPageTooLargeIsNotRead_data()
+{
+    QTest::addColumn<QString>("opened"); // the help file, or the page its link leads to
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("help file at the limit") << "help" << HelpWindow::MaxFileSize << true;
+    QTest::newRow("help file past the limit") << "help" << HelpWindow::MaxFileSize + 1 << false;
+    QTest::newRow("a help file of 200 MiB") << "help" << (qint64(200) << 20) << false;
+    QTest::newRow("linked page at the limit") << "link" << HelpWindow::MaxFileSize << true;
+    QTest::newRow("linked page past the limit") << "link" << HelpWindow::MaxFileSize + 1 << false;
+}
+
+void TestSplash::aPageTooLargeIsNotRead()
+{
+    QFETCH(QString, opened);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString big = dir.filePath(QStringLiteral("big.html"));
+    writeOfSize(big, "<html><head><title>Big</title></head><body><p>Big page</p></body></html>",
+                size);
+    writeFile(dir.filePath(QStringLiteral("directions.html")),
+              "<html><head><title>Start</title></head><body>"
+              "<a href=\"big.html\">more</a></body></html>");
+    setHelpFilePath(dir.filePath(opened == QLatin1String("help")
+                                     ? QStringLiteral("big.html")
+                                     : QStringLiteral("directions.html")));
+
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    if (opened == QLatin1String("link"))
+        Q_EMIT help->viewer->anchorClicked(QUrl(QStringLiteral("big.html")));
+    const QString shown = help->viewer->toPlainText();
+    QCOMPARE(shown.contains(QStringLiteral("Big page")), read);
+    QCOMPARE(shown.contains(QStringLiteral("larger than 2 MiB")), !read);
+    if (!read)
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(big)), qPrintable(shown));
+    window.close();
+}
+
+void TestSplash::aPictureTooLargeIsLeftOut()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile ball(QStringLiteral(":/pictures/ball.png"));
+    QVERIFY(ball.open(QIODevice::ReadOnly));
+    const QByteArray png = ball.readAll();
+    writeFile(dir.filePath(QStringLiteral("small.png")), png);
+    writeOfSize(dir.filePath(QStringLiteral("big.png")), png, HelpWindow::MaxFileSize + 1);
+    writeFile(dir.filePath(QStringLiteral("directions.html")),
+              "<html><body><img src=\"small.png\"><img src=\"big.png\"></body></html>");
+    setHelpFilePath(dir.filePath(QStringLiteral("directions.html")));
+
+    MainWindow window;
+    window.mnuDirections_Click();
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(
+        help->viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("small.png")))
+            .toByteArray(),
+        png);
+    QVERIFY(
+        !help->viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png")))
+             .isValid());
     window.close();
 }
 

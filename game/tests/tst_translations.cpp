@@ -5,6 +5,8 @@
 // choose, a few texts of every window in German, translated texts that fit
 // their controls, and catalogues whose translations keep what the program
 // fills in.
+#include "gametest.h"
+
 #include <game/aboutdialog.h>
 #include <game/endgamedialog.h>
 #include <game/equationoptionsdialog.h>
@@ -49,40 +51,12 @@
 #include <memory>
 
 using namespace tallyhop;
+using gametest::ModalScript;
 
 namespace {
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QLocale kFrench(QLocale::French, QLocale::France);
-
-// Runs `act` on the next modal window once it is up, and records its name; a
-// window that never comes leaves `name` empty and the test fails instead of
-// hanging.
-class NextModal
-{
-public:
-    explicit NextModal(std::function<void(QWidget*)> act) : m_act(std::move(act))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal && ++m_polls < 300)
-                return;
-            m_timer.stop();
-            if (!modal)
-                return;
-            name = modal->objectName();
-            m_act(modal);
-        });
-        m_timer.start(10);
-    }
-
-    QString name;
-
-private:
-    std::function<void(QWidget*)> m_act;
-    QTimer m_timer;
-    int m_polls = 0;
-};
 
 QString textOf(const QWidget* window, const char* name)
 {
@@ -246,9 +220,7 @@ private Q_SLOTS:
 
 void TestTranslations::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    SoundPlayer::instance().setMuted(true);
-    qputenv("TALLYHOP_NO_SPLASH", "1");
+    gametest::prepareEnvironment();
     SplashWindow::setTiming({0, 0});
 }
 
@@ -379,10 +351,10 @@ void TestTranslations::playWindowSpeaksGerman()
     QCOMPARE(tile->spokenText(), QStringLiteral("3 mal 7"));
 
     QString message;
-    NextModal wrongPassword([&](QWidget* box) {
+    ModalScript wrongPassword({{QString(), [&](QWidget* box) {
         message = static_cast<QMessageBox*>(box)->text();
         box->close();
-    });
+    }}});
     window.HOF_IncorrectPasswordEntered();
     QCOMPARE(message, QStringLiteral("Leider ist das nicht das richtige Passwort."));
 }
@@ -452,25 +424,35 @@ void TestTranslations::hallOfFameSpeaksGermanWithQtsOwnButtons()
     hof.LoadRecords();
     hof.DeleteAllRecords();
 
+    // The table, the play-again question and the choice of a password, in turn.
     QStringList seen;
-    NextModal table([&](QWidget* dialog) {
-        seen << textOf(dialog, "lblHeading") << textOf(dialog, "lblEmpty")
-             << standardButtonText(dialog->findChild<QDialogButtonBox*>(), QDialogButtonBox::Close);
-        dialog->close();
-    });
+    ModalScript windows({{QStringLiteral("hofRecords"),
+                          [&](QWidget* dialog) {
+                              seen << textOf(dialog, "lblHeading") << textOf(dialog, "lblEmpty")
+                                   << standardButtonText(dialog->findChild<QDialogButtonBox*>(),
+                                                         QDialogButtonBox::Close);
+                              dialog->close();
+                          }},
+                         {QString(),
+                          [&](QWidget* box) {
+                              auto* message = static_cast<QMessageBox*>(box);
+                              seen << message->text().section(u'\n', 0, 0)
+                                   << message->button(QMessageBox::Yes)->text()
+                                   << message->button(QMessageBox::No)->text();
+                              message->button(QMessageBox::No)->click();
+                          }},
+                         {QStringLiteral("hofChoosePassword"), [&](QWidget* dialog) {
+                              seen << textOf(dialog, "lblHint")
+                                   << standardButtonText(dialog->findChild<QDialogButtonBox*>(),
+                                                         QDialogButtonBox::Cancel);
+                              static_cast<QDialog*>(dialog)->reject();
+                          }}});
     hof.ShowRecords();
-    QCOMPARE(table.name, QStringLiteral("hofRecords"));
     QCOMPARE(seen, (QStringList{QStringLiteral("Ruhmeshalle"),
                                 QStringLiteral("Die Ruhmeshalle ist leer."),
                                 QStringLiteral("Schließen")}));
 
     seen.clear();
-    NextModal question([&](QWidget* box) {
-        auto* message = static_cast<QMessageBox*>(box);
-        seen << message->text().section(u'\n', 0, 0) << message->button(QMessageBox::Yes)->text()
-             << message->button(QMessageBox::No)->text();
-        message->button(QMessageBox::No)->click();
-    });
     QVERIFY(!hof.AskPlayAgain());
     QCOMPARE(seen, (QStringList{QStringLiteral("Glückwunsch, dein Ergebnis steht jetzt in der "
                                                "Ruhmeshalle!"),
@@ -478,16 +460,11 @@ void TestTranslations::hallOfFameSpeaksGermanWithQtsOwnButtons()
 
     seen.clear();
     QFile::remove(famery::HOF::passwordFilePath());
-    NextModal choose([&](QWidget* dialog) {
-        seen << textOf(dialog, "lblHint")
-             << standardButtonText(dialog->findChild<QDialogButtonBox*>(),
-                                   QDialogButtonBox::Cancel);
-        static_cast<QDialog*>(dialog)->reject();
-    });
     hof.PromptForPassword();
-    QCOMPARE(choose.name, QStringLiteral("hofChoosePassword"));
     QCOMPARE(seen, (QStringList{QStringLiteral("Gib das Passwort ein und darunter noch einmal."),
                                 QStringLiteral("Abbrechen")}));
+    QVERIFY2(windows.failure.isEmpty(), qPrintable(windows.failure));
+    QVERIFY(windows.finished());
 }
 
 void TestTranslations::englishTextsAreBackOnceTheTranslationGoes()

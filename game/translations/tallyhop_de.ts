@@ -122,6 +122,10 @@
         <extracomment>The title of a directions page that has none of its own.</extracomment>
         <translation>Anleitung für Tallyhop</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The directions could not be opened&lt;/h2&gt;&lt;p&gt;The page &lt;b&gt;%1&lt;/b&gt; is larger than %2 MiB, far more than any page of the directions, so it has not been read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Die Anleitung konnte nicht geöffnet werden&lt;/h2&gt;&lt;p&gt;Die Seite &lt;b&gt;%1&lt;/b&gt; ist größer als %2 MiB, viel mehr als jede Seite der Anleitung, und wurde deshalb nicht gelesen.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::MainWindow</name>

@@ -122,6 +122,10 @@
         <extracomment>The title of a directions page that has none of its own.</extracomment>
         <translation>Mode d’emploi de Tallyhop</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The directions could not be opened&lt;/h2&gt;&lt;p&gt;The page &lt;b&gt;%1&lt;/b&gt; is larger than %2 MiB, far more than any page of the directions, so it has not been read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Le mode d’emploi n’a pas pu être ouvert&lt;/h2&gt;&lt;p&gt;La page &lt;b&gt;%1&lt;/b&gt; dépasse %2&#xa0;Mio, bien plus que n’importe quelle page du mode d’emploi&#xa0;; elle n’a donc pas été lue.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::MainWindow</name>

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The after-start work, held back until the window's first frame is drawn.
 #include <game/firstframe.h>
+
+#include <game/logging.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +15,6 @@ namespace tallyhop {
 
 namespace {
 
-constexpr int kLongestWaitMs = 3000;
 // After the frame, the events that follow it (a window manager framing the
 // window, the toolkit's own updates) have run long before the player can act.
 // The event loop's "about to block" signal is no sign of that: it comes before
@@ -22,14 +24,19 @@ constexpr int kSettleMs = 100;
 class FirstFrameWatch final : public QObject
 {
 public:
-    FirstFrameWatch(QWidget* window, std::function<void()> work)
+    FirstFrameWatch(QWidget* window, std::function<void()> work, int longestWaitMs)
         : QObject(window), m_window(window), m_work(std::move(work))
     {
         // Paint events go to the widgets that need drawing, not always to the
         // window itself, so the whole application is watched until one of
         // the window's arrives.
         qApp->installEventFilter(this);
-        QTimer::singleShot(kLongestWaitMs, this, &FirstFrameWatch::run);
+        QTimer::singleShot(longestWaitMs, this, [this, longestWaitMs] {
+            if (!m_done)
+                qCDebug(lcPlay, "no frame drawn within %d ms: the after-start work runs now",
+                        longestWaitMs);
+            run();
+        });
     }
 
 protected:
@@ -61,9 +68,9 @@ private:
 
 } // namespace
 
-void afterFirstFrame(QWidget* window, std::function<void()> work)
+void afterFirstFrame(QWidget* window, std::function<void()> work, int longestWaitMs)
 {
-    new FirstFrameWatch(window, std::move(work));
+    new FirstFrameWatch(window, std::move(work), longestWaitMs);
 }
 
 } // namespace tallyhop

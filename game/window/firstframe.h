@@ -11,10 +11,10 @@ class QWidget;
 namespace tallyhop {
 
 // Runs work a moment (a tenth of a second) after window has drawn a frame,
-// counted from this call, so neither the way to that frame nor what follows it
-// on the screen waits for the work. A window that draws nothing (one started
-// minimized) gets it after a few seconds all the same. Runs at most once, and
-// not at all once window is gone.
-void afterFirstFrame(QWidget* window, std::function<void()> work);
+// so neither the way to that frame nor what follows it on the screen waits for
+// the work. A window that draws nothing (one started minimized) gets it
+// longestWaitMs after this call all the same. Runs at most once, and not at
+// all once window is gone.
+void afterFirstFrame(QWidget* window, std::function<void()> work, int longestWaitMs = 3000);
 
 } // namespace tallyhop

@@ -37,6 +37,15 @@ Q_LOGGING_CATEGORY(lcLayout, "tallyhop.layout", QtWarningMsg)
 constexpr double kWidestLayout = 32767.0 / 5052.0 * LayoutScaler::DesignWidth;
 constexpr double kTallestLayout = (32767.0 - 3.0) / (4.5 * 972.0) * LayoutScaler::DesignHeight;
 
+// A Wayland compositor places and sizes the windows itself: it tells a program
+// neither where a window is nor what room a panel leaves, and a fixed size is
+// all a window could ask for. There the window asks to be maximized instead
+// and takes the size the compositor gives as its room.
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 LayoutScaler::LayoutScaler(QMainWindow* window, std::function<bool()> busy,
@@ -144,7 +153,9 @@ QSize LayoutScaler::layoutScreen() const
     // that is too small for the layout of the whole screen (a panel, a large
     // scale factor), the layout takes the largest screen it fits in instead,
     // rather than cutting off the buttons.
-    const QSize area = s->availableGeometry().size() - frameExtent();
+    const QSize area = onWayland() && m_window->isVisible()
+                           ? m_window->size()
+                           : s->availableGeometry().size() - frameExtent();
     QMenuBar* menu = m_window->menuBar();
     const int menuHeight = std::max(menu->heightForWidth(area.width()), menu->sizeHint().height());
     const double roomW = area.width() * pipwick::TwipsPerPixel;
@@ -162,6 +173,10 @@ QSize LayoutScaler::layoutScreen() const
 
 void LayoutScaler::fitToScreen()
 {
+    if (onWayland()) {
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        return;
+    }
     const QScreen* s = m_window->screen();
     if (!s)
         return;
@@ -178,6 +193,16 @@ void LayoutScaler::fitToScreen()
 
 void LayoutScaler::refitToFrame()
 {
+    if (onWayland()) {
+        // The compositor has sized the window: the layout takes that room.
+        if (m_window->isVisible() && !m_window->isMinimized() && !m_laidOutScreen.isEmpty() &&
+            layoutScreen() != m_laidOutScreen) {
+            qCDebug(lcLayout, "the compositor gave the window %d x %d pixels", m_window->width(),
+                    m_window->height());
+            relayout();
+        }
+        return;
+    }
     if (!m_window->isVisible() || m_window->isMinimized() || frameExtent() == m_fittedFrame)
         return;
     qCDebug(lcLayout, "the window's frame is %d x %d pixels: fitting the window again",

@@ -55,14 +55,17 @@ public:
     void scale(std::int32_t W, std::int32_t H);
     // The screen size, in twips, that the layout is scaled to: the screen's
     // own, or less where the room the window has for its controls (the work
-    // area less the frame and the menu bar) would cut the layout off. Empty
-    // when there is no screen.
+    // area less the frame and the menu bar; on Wayland, the size the compositor
+    // gave the window, less the menu bar) would cut the layout off. Empty when
+    // there is no screen.
     QSize layoutScreen() const;
-    // The window covers its screen's work area, frame and all, at a fixed size.
+    // The window covers its screen's work area, frame and all, at a fixed size;
+    // on Wayland, where only the compositor knows the work area, it asks to be
+    // maximized instead.
     void fitToScreen();
     // For the window events that follow its frame becoming known: fits the
     // window again for a new frame, and lays it out again where the frame took
-    // room the layout needed.
+    // room the layout needed (on Wayland, where the compositor's size did).
     void refitToFrame();
     // Lays the window out again for its screen now, or once layoutIfPending()
     // is called when a rally is running (the ball's path is taken from the

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the game reports failures that no caller can receive: a timer tick, a
-// resize, a handler run by a click. The screen stays as it was; the message goes
-// to the log (QT_LOGGING_RULES="tallyhop.*=true" shows the details).
+// Where the play window reports failures that no caller can receive: a timer
+// tick, a resize, a handler run by a click. The screen stays as it was; the
+// message goes to the log. tallyhop.play also tells, at debug level, what the
+// loop does (new games, arrivals, arrivals abandoned, speed-ups):
+// QT_LOGGING_RULES="tallyhop.*.debug=true" shows it with the other areas'.
 #pragma once
 
 #include <QLoggingCategory>

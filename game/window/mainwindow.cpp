@@ -241,8 +241,12 @@ void MainWindow::ResetGame()
     DealEquations();
     // The deal lets pending events run; a command there that began a newer game
     // (an accepted settings dialog) or closed the window has done all there is.
-    if (game != m_gameSerial)
+    if (game != m_gameSerial) {
+        qCDebug(lcPlay, "a new game was begun while this one was being dealt");
         return;
+    }
+    qCDebug(lcPlay, "new game: %d player(s), equation type %d, operands up to %d", g.NumPlayers,
+            g.EquationType, g.HighestOperand);
 
     lblPlayer2->setText(rally::playerName(g.NumPlayers == 2 ? 2 : 1));
     describeAnswerBoxes();
@@ -362,13 +366,21 @@ void MainWindow::arrive()
     // menu command handled there has ended this rally, and what is left of the
     // arrival must not touch the game that took its place.
     const std::uint32_t game = m_gameSerial;
-    const auto interrupted = [&] { return game != m_gameSerial; };
+    const auto interrupted = [&](const char* during) {
+        if (game == m_gameSerial)
+            return false;
+        qCDebug(lcPlay, "arrival abandoned: its game ended during the %s", during);
+        return true;
+    };
 
     targetTile()->FlashTile();
-    if (interrupted())
+    if (interrupted("flash"))
         return;
 
-    if (!CheckAnswer()) {
+    const bool right = CheckAnswer();
+    qCDebug(lcPlay, "ball at tile %d on side %d: %s answer", TargetTile, ReceivingSide,
+            right ? "a right" : g.NoAnswer ? "no" : "a wrong");
+    if (!right) {
         imgBall[0]->setPixmap(
             imgBall.at(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)))
                 ->pixmap());
@@ -386,7 +398,7 @@ void MainWindow::arrive()
     describeScores();
 
     RedealTile();
-    if (interrupted())
+    if (interrupted("re-deal"))
         return;
 
     const rally::Turn turn =
@@ -407,8 +419,10 @@ void MainWindow::arrive()
     // A running timer given an interval starts its period over. At the fastest
     // pace the interval stays as it is, and starting over would make the tick
     // after every arrival late by all the arrival took, its flash included.
-    if (pace.intervalMs != tmrMove->interval())
+    if (pace.intervalMs != tmrMove->interval()) {
+        qCDebug(lcPlay, "the ball speeds up to a step every %d ms", pace.intervalMs);
         tmrMove->setInterval(pace.intervalMs);
+    }
     g.SpeedUpCount = pace.speedUpCount;
 }
 

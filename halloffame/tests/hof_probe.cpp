@@ -9,21 +9,27 @@
 //   hof_probe            commands from standard input, one a line:
 //                          load | add NAME SCORE | remove ROW | clear | save | list |
 //                          delete (asks for the password) |
-//                          hold (takes the lock and keeps it) | quit
+//                          choose PASSWORD (Delete with no password set: chooses one) |
+//                          hold (takes the lock and keeps it) |
+//                          fault STEP ERRNO TIMES (the next saves or reads fail) | quit
 //   hof_probe churn      adds ever higher scores until killed, printing "saved N"
 //   hof_probe burst NAME FIRST STEP COUNT GOFILE
 //                        waits for GOFILE to exist, then adds COUNT scores
 //
 // Output lines: "ready FOLDER", "message NAME TEXT", "saved N", "row NAME SCORE DATE",
 // "done". The data folder comes from XDG_DATA_HOME.
+#include "safefile.h"
 #include <halloffame/hof.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QHash>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -46,7 +52,16 @@ QString oneLine(QString text)
     return text.replace(u'\n', QStringLiteral("\\n"));
 }
 
-// Answers the component's modal windows from inside their own event loops.
+// The password the next "choose" types into the dialog that asks for one.
+QString& passwordToChoose()
+{
+    static QString password;
+    return password;
+}
+
+// Answers the component's modal windows from inside their own event loops:
+// message boxes are printed and closed, the dialog choosing a password gets
+// the one "choose" gave, every other window is cancelled.
 void closeEveryModal()
 {
     auto* timer = new QTimer(qApp);
@@ -55,12 +70,42 @@ void closeEveryModal()
         auto* dialog = qobject_cast<QDialog*>(w);
         if (!dialog)
             return;
+        if (dialog->objectName() == QLatin1String("hofChoosePassword") &&
+            !passwordToChoose().isEmpty()) {
+            for (const char* name : {"txtNewPassword", "txtConfirmPassword"}) {
+                if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name)))
+                    edit->setText(passwordToChoose());
+            }
+            passwordToChoose().clear();
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                buttons->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(dialog);
         say(QStringLiteral("message ") + dialog->objectName() + u' ' +
             oneLine(box ? box->text() : QString()));
         dialog->done(QDialog::Rejected);
     });
     timer->start(1);
+}
+
+bool injectFault(const QStringList& words)
+{
+    using famery::detail::FaultStep;
+    static const QHash<QString, FaultStep> steps = {
+        {QStringLiteral("read"), FaultStep::Read},
+        {QStringLiteral("create"), FaultStep::Create},
+        {QStringLiteral("write"), FaultStep::Write},
+        {QStringLiteral("syncfile"), FaultStep::SyncFile},
+        {QStringLiteral("close"), FaultStep::Close},
+        {QStringLiteral("rename"), FaultStep::Rename},
+        {QStringLiteral("syncfolder"), FaultStep::SyncFolder},
+        {QStringLiteral("lock"), FaultStep::Lock},
+        {QStringLiteral("keepaside"), FaultStep::KeepAside}};
+    if (words.size() != 4 || !steps.contains(words[1]))
+        return false;
+    famery::detail::injectFault(steps.value(words[1]), words[2].toInt(), words[3].toInt());
+    return true;
 }
 
 // What the game does with a winning score (its threshold aside).
@@ -141,13 +186,20 @@ int commands(HOF& hof)
             hof.SaveRecords();
         else if (command == QLatin1String("delete"))
             hof.PromptForPassword();
-        else if (command == QLatin1String("list"))
+        else if (command == QLatin1String("choose") && words.size() == 2) {
+            passwordToChoose() = words[1];
+            hof.PromptForPassword();
+            passwordToChoose().clear();
+        } else if (command == QLatin1String("fault")) {
+            if (!injectFault(words))
+                say(QStringLiteral("unknown ") + line);
+        } else if (command == QLatin1String("list"))
             list(hof);
         else if (command == QLatin1String("hold")) {
             // Takes the table's lock as a save does and keeps it, so that a
             // test can kill the process while it is held.
-            static QLockFile lock(hof.dataFilePath() + QStringLiteral(".lock"));
-            say(lock.tryLock(1000) ? QStringLiteral("held") : QStringLiteral("not held"));
+            static famery::detail::FileLock lock(hof.dataFilePath());
+            say(lock.lock() ? QStringLiteral("held") : QStringLiteral("not held"));
         } else
             say(QStringLiteral("unknown ") + line);
         say(QStringLiteral("done"));

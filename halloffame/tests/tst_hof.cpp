@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The control as the play window drives it: records across instances, every
+// message it shows, its windows answered from the keyboard, and the password.
 #include "passwordfile.h"
+#include "safefile.h"
 #include <halloffame/hof.h>
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +31,7 @@
 
 using famery::HOF;
 using famery::PasswordFile;
+using famery::detail::FaultStep;
 
 namespace {
 
@@ -174,12 +179,14 @@ private Q_SLOTS:
     {
         m_folder = HOF::dataFolder();
         QVERIFY(!m_folder.isEmpty());
+        QFile::remove(m_folder); // a file or a link a test put in its place
         QDir(m_folder).removeRecursively();
         answer();
     }
 
     void cleanup()
     {
+        famery::detail::clearInjectedFaults();
         const QStringList unexpected = m_modals->unexpected;
         m_modals.reset();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
@@ -341,6 +348,51 @@ private Q_SLOTS:
         HOF later;
         later.LoadRecords();
         QCOMPARE(scoresOf(later), (QList<int16_t>{12, 9}));
+    }
+
+    // What the disk says when a save fails is what the player is told; a
+    // save the disk did not confirm is in the file, so it is not made again.
+    void aFailingDiskIsToldWithItsCause_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("kept"); // only in memory until the next change
+        QTest::newRow("disk full")
+            << int(FaultStep::Write) << ENOSPC << QStringLiteral("hofSaveFailed")
+            << QStringLiteral("the disk is full") << true;
+        QTest::newRow("data not synced")
+            << int(FaultStep::SyncFile) << EIO << QStringLiteral("hofSaveFailed")
+            << QStringLiteral("did not confirm the new file") << true;
+        QTest::newRow("folder not synced")
+            << int(FaultStep::SyncFolder) << EIO << QStringLiteral("hofSaveUnconfirmed")
+            << QStringLiteral("did not confirm the change of the folder") << false;
+    }
+
+    void aFailingDiskIsToldWithItsCause()
+    {
+        QFETCH(int, step);
+        QFETCH(int, error);
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        QFETCH(bool, kept);
+        ModalScript& script = answer({pressKey(Qt::Key_Return)});
+        HOF hof;
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        famery::detail::injectFault(FaultStep(step), error);
+        hof.AddRecord(QStringLiteral("Bo"), 9, QStringLiteral("d"));
+        QCOMPARE(script.names, QStringList{name});
+        QVERIFY2(script.texts.first().contains(told), qPrintable(script.texts.first()));
+        QVERIFY2(script.texts.first().contains(QDir::toNativeSeparators(hof.dataFilePath())),
+                 qPrintable(script.texts.first()));
+        QCOMPARE(hof.hasUnsavedChanges(), kept);
+
+        hof.AddRecord(QStringLiteral("Cy"), 7, QStringLiteral("d"));
+        HOF later;
+        later.LoadRecords();
+        QCOMPARE(scoresOf(later), (QList<int16_t>{12, 9, 7}));
     }
 
     void twoInstancesOnOneFileKeepEveryRecord()
@@ -620,12 +672,34 @@ private Q_SLOTS:
         QCOMPARE(int(hof.RecordCount()), 1); // deleting is the play window's call
     }
 
+    void aPasswordThatCannotBeSavedIsToldAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("lock held elsewhere") << "lock"
+                                             << "another Tallyhop window";
+        QTest::newRow("data folder cannot be made") << "folder"
+                                                    << "cannot be made";
+        QTest::newRow("disk full") << "disk"
+                                   << "the disk is full";
+    }
+
     void aPasswordThatCannotBeSavedIsToldAndLeavesNoFile()
     {
-        QVERIFY(QDir().mkpath(m_folder));
+        QFETCH(QString, why);
+        QFETCH(QString, told);
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder).absolutePath()));
         HOF::setLockTimeout(50);
         QLockFile other(HOF::passwordFilePath() + QStringLiteral(".lock"));
-        QVERIFY(other.tryLock(0));
+        if (why == QLatin1String("lock")) {
+            QVERIFY(QDir().mkpath(m_folder));
+            QVERIFY(other.tryLock(0));
+        } else if (why == QLatin1String("folder")) {
+            // No password file is found through it, and no folder made.
+            QVERIFY(QFile::link(m_folder + QStringLiteral(".gone"), m_folder));
+        } else {
+            famery::detail::injectFault(FaultStep::Write, ENOSPC);
+        }
         ModalScript& script =
             answer({[](QWidget* w) {
                         auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtNewPassword"));
@@ -645,7 +719,8 @@ private Q_SLOTS:
                                             QStringLiteral("hofPasswordProblem")}));
         QVERIFY2(script.texts.last().contains(QStringLiteral("could not be saved")),
                  qPrintable(script.texts.last()));
-        QVERIFY(!QFileInfo::exists(HOF::passwordFilePath()));
+        QVERIFY2(script.texts.last().contains(told), qPrintable(script.texts.last()));
+        QVERIFY(!QFileInfo(HOF::passwordFilePath()).isFile());
         other.unlock();
         QCOMPARE(PasswordFile(HOF::passwordFilePath()).state(), PasswordFile::State::NotSet);
     }
@@ -711,30 +786,56 @@ private Q_SLOTS:
         QFETCH(int, iterations);
         QFETCH(QByteArray, key);
         const QByteArray expected = QByteArray::fromHex(key);
-        QCOMPARE(famery::detail::pbkdf2Sha256(secret, salt, iterations, int(expected.size()))
-                     .toHex(),
-                 key);
+        QCOMPARE(
+            famery::detail::pbkdf2Sha256(secret, salt, iterations, int(expected.size())).toHex(),
+            key);
     }
 
-    void passwordChosenByEarlierVersionsStillMatches()
+    // Files as earlier builds wrote them: a change to the key derivation that
+    // still matches its own files fails here.
+    void passwordsChosenByEarlierBuildsStillMatch_data()
     {
-        // Written by the component while Qt Network's QPasswordDigestor made
-        // its keys: players keep the password they chose.
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("typedOtherwise"); // the same text, decomposed
+        QTest::addColumn<QString>("wrong");
+        // Made while Qt Network's QPasswordDigestor made the keys.
+        QTest::newRow("QPasswordDigestor, 1000 iterations")
+            << QByteArray("tallyhop-hof-password 1\n"
+                          "pbkdf2-sha256 1000 +WgNODtTW0Gj/INfHPicog== "
+                          "V3vhvMoXoQOu3403atZ3oIAVOrptA22QweHWGlZP0JQ=\n")
+            << QStringLiteral(u"Gr\u00fc\u00dfe, Tallyhop!")
+            << QStringLiteral(u"Gru\u0308\u00dfe, Tallyhop!")
+            << QStringLiteral("Grusse, Tallyhop!");
+        // Made by the Qt Core derivation at its default work factor.
+        QTest::newRow("Qt Core derivation, 100000 iterations")
+            << QByteArray("tallyhop-hof-password 1\n"
+                          "pbkdf2-sha256 100000 XrsYIYOfZLie8gdfxQ7aiQ== "
+                          "/Q8HhB84WYRWk9uTqQEjRxwdG0nbNI+k+eJFTqwKzx4=\n")
+            << QStringLiteral(u"Tr\u00e9s \u00e9l\u00e8ve, 7\u00d78=56")
+            << QStringLiteral(u"Tre\u0301s e\u0301le\u0300ve, 7\u00d78=56")
+            << QStringLiteral(u"Tr\u00e9s \u00e9l\u00e8ve, 7\u00d78=57");
+    }
+
+    void passwordsChosenByEarlierBuildsStillMatch()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, password);
+        QFETCH(QString, typedOtherwise);
+        QFETCH(QString, wrong);
         QDir().mkpath(m_folder);
         const QString path = HOF::passwordFilePath();
         {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("tallyhop-hof-password 1\n"
-                       "pbkdf2-sha256 1000 +WgNODtTW0Gj/INfHPicog== "
-                       "V3vhvMoXoQOu3403atZ3oIAVOrptA22QweHWGlZP0JQ=\n");
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
         }
         PasswordFile stored(path);
         QCOMPARE(stored.state(), PasswordFile::State::Set);
-        QVERIFY(stored.matches(QStringLiteral(u"Gr\u00fc\u00dfe, Tallyhop!")));
-        // The same text from an input method that sends u and its diaeresis apart.
-        QVERIFY(stored.matches(QStringLiteral(u"Gru\u0308\u00dfe, Tallyhop!")));
-        QVERIFY(!stored.matches(QStringLiteral("Grusse, Tallyhop!")));
+        QVERIFY(stored.matches(password));
+        // The same text from an input method that sends letters and accents apart.
+        QVERIFY(stored.matches(typedOtherwise));
+        QVERIFY(!stored.matches(wrong));
     }
 
     void storedWorkFactorStaysWithItsKey()
@@ -749,16 +850,40 @@ private Q_SLOTS:
         QVERIFY(fileBytes(path).contains(" 1000 "));
     }
 
+    void damagedPasswordFileIsToldAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // the second line of the file
+        const QByteArray salt = QByteArray(16, 's').toBase64();
+        const QByteArray key = QByteArray(32, 'k').toBase64();
+        const auto with = [&](const QByteArray& count) -> QByteArray {
+            return "pbkdf2-sha256 " + count + ' ' + salt + ' ' + key;
+        };
+        QTest::newRow("key too short") << QByteArray("pbkdf2-sha256 1000 c2FsdA== short");
+        QTest::newRow("no work factor") << with("0");
+        QTest::newRow("negative work factor") << with("-1000");
+        QTest::newRow("just under the lowest work factor") << with("999");
+        QTest::newRow("just over the highest work factor") << with("1000001");
+        QTest::newRow("ten million iterations") << with("10000000");
+        QTest::newRow("beyond 32 bits") << with("99999999999");
+        QTest::newRow("salt not base64")
+            << QByteArray("pbkdf2-sha256 1000 !!!!not*base64!!!! " + key);
+        QTest::newRow("salt too short")
+            << QByteArray("pbkdf2-sha256 1000 " + QByteArray(8, 's').toBase64() + ' ' + key);
+        QTest::newRow("no salt") << QByteArray("pbkdf2-sha256 1000  " + key);
+    }
+
     void damagedPasswordFileIsToldAndLeftAlone()
     {
+        QFETCH(QByteArray, line);
         QDir().mkpath(m_folder);
         const QString path = HOF::passwordFilePath();
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("tallyhop-hof-password 1\npbkdf2-sha256 1000 c2FsdA== short\n");
+            file.write("tallyhop-hof-password 1\n" + line + '\n');
         }
         const QByteArray before = fileBytes(path);
+        QCOMPARE(PasswordFile(path).state(), PasswordFile::State::Damaged);
         HOF hof;
         QSignalSpy correct(&hof, &HOF::CorrectPasswordEntered);
         QSignalSpy incorrect(&hof, &HOF::IncorrectPasswordEntered);
@@ -768,6 +893,123 @@ private Q_SLOTS:
         QVERIFY(script.texts.first().contains(QDir::toNativeSeparators(path)));
         QCOMPARE(correct.count() + incorrect.count(), 0);
         QCOMPARE(fileBytes(path), before);
+    }
+
+    void theWorkFactorsAtTheEndsOfTheRangeAreAccepted_data()
+    {
+        QTest::addColumn<int>("iterations");
+        QTest::newRow("lowest") << PasswordFile::MinIterations;
+        QTest::newRow("highest") << PasswordFile::MaxIterations;
+    }
+
+    void theWorkFactorsAtTheEndsOfTheRangeAreAccepted()
+    {
+        QFETCH(int, iterations);
+        QDir().mkpath(m_folder);
+        QFile file(HOF::passwordFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("tallyhop-hof-password 1\npbkdf2-sha256 " + QByteArray::number(iterations) +
+                   ' ' + QByteArray(16, 's').toBase64() + ' ' + QByteArray(32, 'k').toBase64() +
+                   '\n');
+        file.close();
+        QCOMPARE(PasswordFile(HOF::passwordFilePath()).state(), PasswordFile::State::Set);
+    }
+
+    // Links in the data folder are not followed: the file at the other end
+    // is neither read nor written, and a dangling one gets no target.
+    void aPasswordFileThatIsALinkIsToldAndLeftAlone_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a password file elsewhere") << false;
+        QTest::newRow("dangling link") << true;
+    }
+
+    void aPasswordFileThatIsALinkIsToldAndLeftAlone()
+    {
+        QFETCH(bool, dangling);
+        QVERIFY(QDir().mkpath(m_folder));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("hof-password"));
+        if (!dangling)
+            QVERIFY(PasswordFile(target).choose(kPassword));
+        const QByteArray before = fileBytes(target);
+        QVERIFY(QFile::link(target, HOF::passwordFilePath()));
+
+        HOF hof;
+        QSignalSpy correct(&hof, &HOF::CorrectPasswordEntered);
+        ModalScript& script = answer({pressKey(Qt::Key_Return)});
+        hof.PromptForPassword();
+        QCOMPARE(script.names, QStringList{QStringLiteral("hofPasswordProblem")});
+        QVERIFY2(script.texts.first().contains(QStringLiteral("symbolic link")),
+                 qPrintable(script.texts.first()));
+        QCOMPARE(correct.count(), 0);
+        QVERIFY(QFileInfo(HOF::passwordFilePath()).isSymLink());
+        QCOMPARE(fileBytes(target), before);
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+    }
+
+    // The user's own copies beside the files look like unfinished saves of
+    // an earlier release; only what is in the component's own folder goes.
+    void theUsersOwnFilesAreNeverTouched()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        const QStringList users = {
+            QStringLiteral("tly.top.backup"),      QStringLiteral("tly.top.BACKUP"),
+            QStringLiteral("tly.top.before"),      QStringLiteral("tly.top.keepme"),
+            QStringLiteral("tly.top.AbCdEf"),      QStringLiteral("hof-password.backup"),
+            QStringLiteral("hof-password.AbCdEf"), QStringLiteral("tly.top.damaged-mine")};
+        const QByteArray table = "tallyhop-hall-of-fame 1\nOld\t30\t\nend\n";
+        for (const QString& name : users) {
+            QFile file(QDir(m_folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.startsWith(u'h') ? QByteArray("tallyhop-hof-password 1\n") : table);
+        }
+        const QString partial = famery::detail::partialFolderOf(HOF::passwordFilePath());
+        QVERIFY(QDir().mkpath(partial));
+        for (const QString& name :
+             {QStringLiteral("tly.top.k1LLed00"), QStringLiteral("hof-password.k1LLed00")}) {
+            QFile file(QDir(partial).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        HOF hof;
+        hof.LoadRecords();
+        hof.AddRecord(QStringLiteral("Ann"), 12, QStringLiteral("d"));
+        hof.DeleteAllRecords();
+        hof.SaveRecords();
+        for (const QString& name : users) {
+            QCOMPARE(fileBytes(QDir(m_folder).filePath(name)),
+                     name.startsWith(u'h') ? QByteArray("tallyhop-hof-password 1\n") : table);
+        }
+        QCOMPARE(QDir(partial).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void passwordLeftoversAreClearedOnlyUnderTheirLock_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::newRow("lock free") << false;
+        QTest::newRow("lock held by a save") << true;
+    }
+
+    void passwordLeftoversAreClearedOnlyUnderTheirLock()
+    {
+        QFETCH(bool, heldElsewhere);
+        const QString partial = famery::detail::partialFolderOf(HOF::passwordFilePath());
+        QVERIFY(QDir().mkpath(partial));
+        const QString unfinished = QDir(partial).filePath(QStringLiteral("hof-password.sAv1ng00"));
+        {
+            QFile file(unfinished);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        famery::detail::FileLock saving(HOF::passwordFilePath());
+        if (heldElsewhere)
+            QVERIFY(saving.lock());
+        HOF::setLockTimeout(50);
+        HOF hof;
+        hof.LoadRecords();
+        HOF::setLockTimeout(3000);
+        QCOMPARE(QFileInfo::exists(unfinished), heldElsewhere);
     }
 };
 

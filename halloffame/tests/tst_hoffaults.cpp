@@ -3,8 +3,10 @@
 
 // The Hall of Fame under a hostile environment, driven from outside through
 // the hof_probe program: processes killed mid-save, two processes adding at
-// once, a full disk, a file-size limit, a read-only folder and odd files in
-// the table's place. Nothing saved may ever be lost or become unloadable.
+// once, a full disk, a file-size limit, a read-only folder, odd files in the
+// places of the table, the password file and their locks, and locks left by
+// other users. Nothing saved may ever be lost or become unloadable, and
+// nothing may hold the program up.
 #include "recordstore.h"
 #include "safefile.h"
 
@@ -17,13 +19,18 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utime.h>
 
 using famery::Record;
 using famery::RecordStore;
@@ -180,6 +187,22 @@ bool fillAllButOnePage(const QString& folder)
     return filler.resize(std::max<qint64>(0, filler.size() - 4096));
 }
 
+// A socket bound at path and closed at once: its file stays.
+bool bindSocket(const QByteArray& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 } // namespace
 
 class TestHofFaults : public QObject
@@ -196,15 +219,18 @@ private:
     {
         return RecordStore::parse(bytesOf(table()));
     }
+    // What is in the data folder besides the table and the component's
+    // folder of unfinished saves, and what is in that folder.
     QStringList strayEntries() const
     {
         QStringList stray;
-        const QStringList entries =
-            QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& name : entries) {
-            if (name != QLatin1String("tly.top"))
+        const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& name : QDir(folder()).entryList(filter)) {
+            if (name != QLatin1String("tly.top") && name != QLatin1String(".partial"))
                 stray << name;
         }
+        for (const QString& name : QDir(famery::detail::partialFolderOf(table())).entryList(filter))
+            stray << QStringLiteral(".partial/") + name;
         return stray;
     }
 
@@ -296,7 +322,7 @@ private Q_SLOTS:
                 QCOMPARE(int(rows->at(i).score), onDisk - i);
             for (const QString& name : strayEntries()) {
                 QVERIFY2(name == QLatin1String("tly.top.lock") ||
-                             famery::detail::isTemporaryNameOf(name, QStringLiteral("tly.top")),
+                             name.startsWith(QLatin1String(".partial/tly.top.")),
                          qPrintable(name));
                 leftovers += name != QLatin1String("tly.top.lock");
             }
@@ -345,10 +371,14 @@ private Q_SLOTS:
         QVERIFY2(told.first().startsWith(QLatin1String("hofSaveFailed ")),
                  qPrintable(told.first()));
         QVERIFY2(told.first().contains(QStringLiteral("kept in memory")), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("the disk is full")),
+                 qPrintable(told.first()));
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(probe.run(QStringLiteral("list")).size(), 2);
         const QStringList entries = QDir(probe.folder).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(entries, QStringList{QStringLiteral("tly.top")});
+        QCOMPARE(QDir(famery::detail::partialFolderOf(path)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
 
         QVERIFY(QFile::remove(QDir(mountPoint).filePath(QStringLiteral("filler"))));
         QCOMPARE(probe.run(QStringLiteral("save")), QStringList());
@@ -420,54 +450,173 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(path), before);
     }
 
+    // Whatever stands in the place of the table, the password file or their
+    // locks, the program goes on at once, keeps the records in memory, says
+    // so once, names the file and leaves it as it was.
     void oddFilesNeverHoldTheProgramUp_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("told");
-        QTest::newRow("named pipe as the table")
-            << QStringLiteral("fifo") << QStringLiteral("named pipe");
-        QTest::newRow("link to /dev/zero as the table")
-            << QStringLiteral("zero") << QStringLiteral("device");
-        QTest::newRow("a file as the data folder")
-            << QStringLiteral("folderfile") << QStringLiteral("folder");
-        QTest::newRow("named pipe as the password file")
-            << QStringLiteral("passwordfifo") << QStringLiteral("named pipe");
+        const auto row = [](const char* name, const char* kind, const char* at, const char* told) {
+            QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(at)
+                                << QString::fromUtf8(told);
+        };
+        row("named pipe as the table", "fifo", "tly.top", "named pipe");
+        row("link to /dev/zero as the table", "zero", "tly.top", "symbolic link");
+        row("link out of the data folder as the table", "link", "tly.top", "symbolic link");
+        row("dangling link as the table", "dangling", "tly.top", "symbolic link");
+        row("a file as the data folder", "folderfile", "", "folder");
+        row("named pipe as the password file", "fifo", "hof-password", "named pipe");
+        row("named pipe as the table's lock", "fifo", "tly.top.lock", "named pipe");
+        row("folder as the table's lock", "folder", "tly.top.lock", "folder");
+        row("dangling link as the table's lock", "dangling", "tly.top.lock", "symbolic link");
+        row("socket as the table's lock", "socket", "tly.top.lock", "socket");
+        row("named pipe as the password's lock", "fifo", "hof-password.lock", "named pipe");
     }
 
     void oddFilesNeverHoldTheProgramUp()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, at);
         QFETCH(QString, told);
         QVERIFY(QDir().mkpath(folder()));
+        const QString path = QDir(folder()).filePath(at);
+        const QByteArray native = QFile::encodeName(path);
+        const QString elsewhere = QDir(m_home->path()).filePath(QStringLiteral("elsewhere"));
+        const QByteArray outside = "tallyhop-hall-of-fame 1\nOut\t99\t\nend\n";
         if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(table()).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         else if (kind == QLatin1String("zero"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), table()));
-        else if (kind == QLatin1String("passwordfifo"))
-            QCOMPARE(
-                ::mkfifo(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("hof-password")))
-                             .constData(),
-                         0600),
-                0);
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("link")) {
+            QFile file(elsewhere);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(outside);
+            file.close();
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(elsewhere, path));
+        else if (kind == QLatin1String("socket"))
+            QVERIFY(bindSocket(native));
         else {
             QVERIFY(QDir(folder()).removeRecursively());
             QFile file(folder());
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        const bool password = at.startsWith(QLatin1String("hof-password"));
 
+        QElapsedTimer clock;
+        clock.start();
         Probe probe(m_home->path());
         QStringList messages = messagesIn(probe.run(QStringLiteral("load")));
         messages += messagesIn(probe.run(QStringLiteral("add Ann 12")));
-        if (kind == QLatin1String("passwordfifo")) {
-            // The password file is read only when Delete is chosen.
+        messages += messagesIn(probe.run(QStringLiteral("add Bo 9")));
+        if (password) {
+            // The password file and its lock are used only when Delete is chosen.
             QCOMPARE(messages, QStringList());
-            messages = messagesIn(probe.run(QStringLiteral("delete")));
+            messages = messagesIn(probe.run(at.endsWith(QLatin1String(".lock"))
+                                                ? QStringLiteral("choose s3cret")
+                                                : QStringLiteral("delete")));
+        } else {
+            QCOMPARE(probe.run(QStringLiteral("list")).size(), 2); // kept in memory
         }
         QVERIFY(probe.finish());
+        // No lock is waited for that nobody can hold.
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
-        if (kind != QLatin1String("passwordfifo"))
-            QVERIFY(!QFileInfo(table()).isFile());
+        if (!at.isEmpty()) {
+            QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(messages.first()));
+        }
+        if (at.endsWith(QLatin1String(".lock")))
+            QVERIFY2(messages.first().contains(QStringLiteral("remove it")),
+                     qPrintable(messages.first()));
+        if (!password)
+            QVERIFY(!QFileInfo(table()).isFile() || QFileInfo(table()).isSymLink());
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == QLatin1String("zero") ||
+                                                  kind == QLatin1String("link") ||
+                                                  kind == QLatin1String("dangling"));
+        // Nothing written through a link, no target made for a dangling one.
+        QCOMPARE(bytesOf(elsewhere), kind == QLatin1String("link") ? outside : QByteArray());
+        QCOMPARE(QFileInfo::exists(elsewhere), kind == QLatin1String("link"));
+    }
+
+    // A lock file another user left: one that may be opened is only a file
+    // nobody holds a lock on, and is taken at once; one that may not is told.
+    void aLockFileOfAnotherUserIsTakenOrToldAtOnce_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("readable by all, an hour old") << 0644 << true;
+        QTest::newRow("readable by its owner only") << 0600 << false;
+    }
+
+    void aLockFileOfAnotherUserIsTakenOrToldAtOnce()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, taken);
+        if (::geteuid() != 0)
+            QSKIP("a lock file of another user needs root to make");
+        // The probe runs as nobody, in a folder of its own; root owns the lock.
+        constexpr uid_t kNobody = 65534;
+        const QString home = QDir(m_home->path()).filePath(QStringLiteral("nobody"));
+        QVERIFY(QDir().mkpath(QDir(home).filePath(QStringLiteral("hof_probe"))));
+        for (const QString& dir :
+             {m_home->path(), home, QDir(home).filePath(QStringLiteral("hof_probe"))})
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_home->path()).constData(), 0755), 0);
+        const QString lockPath = QDir(home).filePath(QStringLiteral("hof_probe/tly.top.lock"));
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("1\ntallyhop\nhere\n");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(lockPath).constData(), mode_t(mode)), 0);
+        const utimbuf anHourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+        QCOMPARE(::utime(QFile::encodeName(lockPath).constData(), &anHourAgo), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        Probe probe(home, {}, [] {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(3);
+        });
+        if (probe.folder.isEmpty())
+            QSKIP("the probe cannot run as nobody here (its build folder is private)");
+        const QStringList messages = messagesIn(probe.run(QStringLiteral("add Ann 12")));
+        QVERIFY(probe.finish());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        if (taken) {
+            QCOMPARE(messages, QStringList());
+            QVERIFY(!QFileInfo::exists(lockPath));
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().contains(QStringLiteral("another user")) &&
+                         messages.first().contains(QDir::toNativeSeparators(lockPath)),
+                     qPrintable(messages.first()));
+            QVERIFY(QFileInfo::exists(lockPath));
+        }
+    }
+
+    // A read interrupted by a signal is tried again, and the reading still
+    // ends at the end of the file.
+    void anInterruptedReadIsReadToTheEnd()
+    {
+        {
+            Probe first(m_home->path());
+            QCOMPARE(first.run(QStringLiteral("add Ann 12")), QStringList());
+            QVERIFY(first.finish());
+        }
+        Probe probe(m_home->path());
+        QCOMPARE(probe.run(QStringLiteral("fault read %1 1").arg(EINTR)), QStringList());
+        QCOMPARE(probe.run(QStringLiteral("load")), QStringList());
+        QCOMPARE(probe.run(QStringLiteral("list")),
+                 QStringList{QStringLiteral("row Ann 12 probe 12")});
+        QVERIFY(probe.finish());
     }
 };
 

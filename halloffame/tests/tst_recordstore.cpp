@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+// The table without windows: the file format, what loads and what is kept
+// aside, the rules of each change, and two stores on one file.
 #include "recordstore.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
 
-using famery::HOF;
 using famery::Record;
 using famery::RecordStore;
+using famery::detail::FileLock;
 
 namespace {
 
@@ -25,6 +27,9 @@ QString repeated(const QString& piece, int times)
         out += piece;
     return out;
 }
+
+const QStringList kTableAndItsPartialFolder = {QStringLiteral(".partial"),
+                                               QStringLiteral("tly.top")};
 
 const QString kCjk = QStringLiteral("\u6f22");                // one code point, one unit
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // one code point, two units
@@ -106,7 +111,7 @@ private Q_SLOTS:
 
         QVERIFY(store.add({QStringLiteral("Ann"), 12, {}}));
         QVERIFY(QFileInfo(m_folder).isDir());
-        QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
+        QCOMPARE(folderEntries(), kTableAndItsPartialFolder);
         QCOMPARE(int(loadedAfresh().size()), 1);
     }
 
@@ -183,9 +188,12 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("cut inside a row") << good.left(good.indexOf("Bo") + 4);
         QTest::newRow("cut at a row boundary") << good.left(good.indexOf("end"));
-        QTest::newRow("cut before the last line break") << good.chopped(1);
-        QTest::newRow("Windows line ends") << QByteArray(good).replace("\n", "\r\n");
+        QTest::newRow("cut inside the end line") << good.chopped(2);
         QTest::newRow("text after the end") << QByteArray(good + "Cy\t3\t\n");
+        QTest::newRow("a blank line among the rows") << fileWith(ann + "\n" + "Bo\t9\t1/3/24\n");
+        QTest::newRow("a lone CR at a line end")
+            << QByteArray(good).replace("Bo\t9\t1/3/24\n", "Bo\t9\t1/3/24\r");
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" + good);
     }
 
     void damagedFileIsKeptAsideUntouched()
@@ -205,6 +213,72 @@ private Q_SLOTS:
         QVERIFY(store.add({QStringLiteral("Ann"), 12, {}}));
         QCOMPARE(readFile(kept), bytes);
         QCOMPARE(int(loadedAfresh().size()), 1);
+    }
+
+    // What an editor leaves after saving the file: read as it is, and left
+    // as it is until the next change writes the table in its own form.
+    void whatEditorsDoToATextFileStillLoads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = fileWith("Ann\t12\t1/2/24\nBo\t9\t1/3/24\n");
+        const QByteArray crlf = QByteArray(good).replace("\n", "\r\n");
+        QTest::newRow("CRLF line ends") << crlf;
+        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + good;
+        QTest::newRow("both") << "\xEF\xBB\xBF" + crlf;
+        QTest::newRow("the last line end left off") << good.chopped(1);
+        QTest::newRow("the last CRLF left off") << crlf.chopped(2);
+        QTest::newRow("an empty line at the end") << good + "\n";
+        QTest::newRow("empty CRLF lines at the end") << crlf + "\r\n\r\n";
+    }
+
+    void whatEditorsDoToATextFileStillLoads()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(bytes);
+        RecordStore store(m_path);
+        QCOMPARE(store.load(), RecordStore::LoadStatus::Loaded);
+        const QList<Record> rows = {{QStringLiteral("Ann"), 12, QStringLiteral("1/2/24")},
+                                    {QStringLiteral("Bo"), 9, QStringLiteral("1/3/24")}};
+        QCOMPARE(store.rows(), rows);
+        QVERIFY(store.save());
+        QVERIFY(store.remove(7)); // no such row: nothing to write
+        QCOMPARE(readFile(m_path), bytes);
+
+        QVERIFY(store.add({QStringLiteral("Cy"), 3, {}}));
+        QCOMPARE(readFile(m_path), fileWith("Ann\t12\t1/2/24\nBo\t9\t1/3/24\nCy\t3\t\n"));
+    }
+
+    // Damage that appears after the load is found by the change that reads
+    // the file again: it goes aside as at a load, never under the new table.
+    void aFileDamagedSinceTheLoadIsKeptAsideNotWrittenOver_data()
+    {
+        QTest::addColumn<bool>("movable");
+        QTest::newRow("moved aside") << true;
+        QTest::newRow("cannot be moved aside") << false;
+    }
+
+    void aFileDamagedSinceTheLoadIsKeptAsideNotWrittenOver()
+    {
+        QFETCH(bool, movable);
+        writeFile(fileWith("Ann\t12\t\n"));
+        RecordStore store(m_path);
+        QCOMPARE(store.load(), RecordStore::LoadStatus::Loaded);
+        const QByteArray damaged = "somebody else's bytes";
+        writeFile(damaged);
+        if (!movable)
+            famery::detail::injectFault(famery::detail::FaultStep::KeepAside, EIO);
+
+        const bool saved = store.add({QStringLiteral("Bo"), 9, {}});
+        famery::detail::clearInjectedFaults();
+        QCOMPARE(saved, movable);
+        if (movable) {
+            QCOMPARE(readFile(store.keptAsidePath()), damaged);
+            QCOMPARE(loadedAfresh(), (QList<Record>{{QStringLiteral("Bo"), 9, {}}}));
+        } else {
+            QCOMPARE(readFile(m_path), damaged);
+            QVERIFY(store.hasUnsavedChanges());
+            QVERIFY(!store.errorString().isEmpty());
+        }
     }
 
     void secondDamagedFileDoesNotReplaceTheFirst()
@@ -298,8 +372,12 @@ private Q_SLOTS:
         QCOMPARE(int(store.count()), 1);
         QVERIFY(store.clear());
         QCOMPARE(loadedAfresh(), QList<Record>());
-        // No temporary file is ever left next to the table.
-        QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
+        // No new file is ever left next to the table, nor in the folder of
+        // unfinished saves.
+        QCOMPARE(folderEntries(), kTableAndItsPartialFolder);
+        QCOMPARE(QDir(famery::detail::partialFolderOf(m_path))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void boundaryValuesOnLoad_data()
@@ -413,14 +491,14 @@ private Q_SLOTS:
         QVERIFY(store.add(ann));
         const QByteArray before = readFile(m_path);
 
-        HOF::setLockTimeout(100);
-        QLockFile other(m_path + QStringLiteral(".lock"));
-        QVERIFY(other.tryLock(0));
+        FileLock::setTimeout(100);
+        FileLock other(m_path);
+        QVERIFY(other.lock());
         QElapsedTimer waited;
         waited.start();
         const bool written = store.add(bo);
         const qint64 elapsed = waited.elapsed();
-        HOF::setLockTimeout(3000);
+        FileLock::setTimeout(3000);
 
         QVERIFY(!written);
         QVERIFY2(elapsed < 3000, "a lock held elsewhere made the change hang");
@@ -443,21 +521,34 @@ private Q_SLOTS:
         QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
         QTest::newRow("folder") << QStringLiteral("folder");
         QTest::newRow("link to a folder") << QStringLiteral("folderlink");
+        QTest::newRow("link to a table out of the folder") << QStringLiteral("tablelink");
+        QTest::newRow("dangling link") << QStringLiteral("danglinglink");
     }
 
     void oddFilesAreLeftAloneAndNeverBlock()
     {
         QFETCH(QString, kind);
         QVERIFY(QDir().mkpath(m_folder));
-        const QString elsewhere = QDir(m_folder).filePath(QStringLiteral("elsewhere"));
+        const QString elsewhere =
+            QDir(QFileInfo(m_folder).absolutePath()).filePath(QStringLiteral("elsewhere"));
+        QFile::remove(elsewhere);
+        QDir(elsewhere).removeRecursively();
+        const QByteArray table = fileWith("Ann\t12\t\n");
         if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         else if (kind == QLatin1String("zero"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(m_path));
-        else {
+        else if (kind == QLatin1String("folderlink")) {
             QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::link(elsewhere, m_path));
+        } else {
+            if (kind == QLatin1String("tablelink")) {
+                QFile file(elsewhere);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(table);
+            }
             QVERIFY(QFile::link(elsewhere, m_path));
         }
         const QStringList entries = folderEntries();
@@ -466,12 +557,17 @@ private Q_SLOTS:
         QCOMPARE(store.load(), RecordStore::LoadStatus::Blocked);
         QVERIFY2(store.errorString().contains(QStringLiteral("not a file")),
                  qPrintable(store.errorString()));
-        QVERIFY(!store.add({QStringLiteral("Ann"), 12, {}}));
+        QVERIFY(!store.add({QStringLiteral("Bo"), 9, {}}));
         QCOMPARE(int(store.count()), 1); // kept in memory
         QCOMPARE(folderEntries(), entries);
         const QFileInfo after(m_path);
-        QCOMPARE(after.isSymLink(), kind == QLatin1String("zero") || kind.endsWith(u"link"));
-        QVERIFY(!after.isFile());
+        QCOMPARE(after.isSymLink(),
+                 kind != QLatin1String("fifo") && kind != QLatin1String("folder"));
+        QCOMPARE(readFile(elsewhere), kind == QLatin1String("tablelink") ? table : QByteArray());
+        QCOMPARE(QFileInfo::exists(elsewhere),
+                 kind == QLatin1String("tablelink") || kind == QLatin1String("folderlink"));
+        QFile::remove(elsewhere);
+        QDir(elsewhere).removeRecursively();
     }
 
     void aFileFarTooLargeIsNotReadButKeptAside()
@@ -488,53 +584,36 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(store.keptAsidePath()).size(), qint64(256) << 20);
     }
 
-    void leftoversOfKilledSavesAreClearedAtLoad()
+    // A save that holds the lock may be writing its new file at this moment.
+    void leftoversAreClearedAtLoadOnlyUnderTheLock_data()
     {
-        writeFile(fileWith("Ann\t12\t\n"));
-        const auto put = [&](const QString& name, const QByteArray& bytes) {
-            QFile file(QDir(m_folder).filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        };
-        put(QStringLiteral("tly.top.AbCdEf"), "tallyhop-hall-of-fame 1\nBo\t9");
-        put(QStringLiteral("tly.top.QwErTy"), "");
-        put(QStringLiteral("tly.top.tallyh"), "tally");
-        // Names and contents a save never leaves: somebody's own files.
-        put(QStringLiteral("tly.top.backup"), "my own notes");
-        put(QStringLiteral("tly.top.Ab1dEf"), "tallyhop-hall-of-fame 1\n");
-        put(QStringLiteral("tly.top.AbCdEfG"), "tallyhop-hall-of-fame 1\n");
-        put(QStringLiteral("other.top.AbCdEf"), "tallyhop-hall-of-fame 1\n");
-        put(QStringLiteral("kept"), "tallyhop-hall-of-fame 1\n");
-        QVERIFY(QFile::link(QDir(m_folder).filePath(QStringLiteral("kept")),
-                            QDir(m_folder).filePath(QStringLiteral("tly.top.ZxCvBn"))));
-
-        RecordStore store(m_path);
-        QCOMPARE(store.load(), RecordStore::LoadStatus::Loaded);
-        QCOMPARE(folderEntries(),
-                 (QStringList{QStringLiteral("kept"), QStringLiteral("other.top.AbCdEf"),
-                              QStringLiteral("tly.top"), QStringLiteral("tly.top.Ab1dEf"),
-                              QStringLiteral("tly.top.AbCdEfG"), QStringLiteral("tly.top.ZxCvBn"),
-                              QStringLiteral("tly.top.backup")}));
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::newRow("lock free") << false;
+        QTest::newRow("lock held by a save") << true;
     }
 
-    void aSaveInProgressKeepsItsTemporaryFile()
+    void leftoversAreClearedAtLoadOnlyUnderTheLock()
     {
+        QFETCH(bool, heldElsewhere);
         writeFile(fileWith("Ann\t12\t\n"));
-        const QString live = QDir(m_folder).filePath(QStringLiteral("tly.top.LiVeSv"));
+        const QString partial = famery::detail::partialFolderOf(m_path);
+        QVERIFY(QDir().mkpath(partial));
+        const QString unfinished = QDir(partial).filePath(QStringLiteral("tly.top.LiVeSv01"));
         {
-            QFile file(live);
+            QFile file(unfinished);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("tallyhop-hall-of-fame 1\n");
         }
-        HOF::setLockTimeout(50);
-        QLockFile saving(m_path + QStringLiteral(".lock"));
-        QVERIFY(saving.tryLock(0));
+        FileLock::setTimeout(50);
+        FileLock saving(m_path);
+        if (heldElsewhere)
+            QVERIFY(saving.lock());
         RecordStore store(m_path);
         const RecordStore::LoadStatus status = store.load();
-        HOF::setLockTimeout(3000);
+        FileLock::setTimeout(3000);
         QCOMPARE(status, RecordStore::LoadStatus::Loaded);
         QCOMPARE(int(store.count()), 1);
-        QVERIFY(QFileInfo::exists(live));
+        QCOMPARE(QFileInfo::exists(unfinished), heldElsewhere);
     }
 
     void aFolderInTheFilesPlaceIsNeverWrittenOver()
@@ -548,7 +627,7 @@ private Q_SLOTS:
         QVERIFY(!store.add({QStringLiteral("Bo"), 9, {}}));
         QVERIFY(!store.errorString().isEmpty());
         QCOMPARE(int(store.count()), 2); // the game still sees this run's record
-        QCOMPARE(folderEntries(), QStringList{QStringLiteral("tly.top")});
+        QCOMPARE(folderEntries(), kTableAndItsPartialFolder);
         QVERIFY(QFileInfo(m_path).isDir());
         QVERIFY(!store.clear());
         QVERIFY(QFileInfo(m_path).isDir());

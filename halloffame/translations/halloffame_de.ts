@@ -78,10 +78,6 @@ kann nicht benutzt werden (%2).
 Um ein neues Passwort zu wählen, lösche diese Datei und wähle noch einmal „Löschen“.</translation>
     </message>
     <message>
-        <source>it does not read as a Hall Of Fame table and is in use elsewhere</source>
-        <translation>sie lässt sich nicht als Tabelle der Ruhmeshalle lesen und wird anderswo benutzt</translation>
-    </message>
-    <message>
         <source>no free name to keep the damaged file under</source>
         <translation>es gibt keinen freien Namen, unter dem die beschädigte Datei aufbewahrt werden kann</translation>
     </message>
@@ -118,16 +114,8 @@ Um ein neues Passwort zu wählen, lösche diese Datei und wähle noch einmal „
         <translation>der Datenträger hat nur einen Teil der Datei aufgenommen</translation>
     </message>
     <message>
-        <source>another Tallyhop window has been using it for more than %1 seconds</source>
-        <translation>ein anderes Tallyhop-Fenster benutzt sie seit mehr als %1 Sekunden</translation>
-    </message>
-    <message>
         <source>there is no permission to write in the folder %1</source>
         <translation>es fehlt die Berechtigung, in den Ordner %1 zu schreiben</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to; the disk may be full</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden; vielleicht ist der Datenträger voll</translation>
     </message>
     <message>
         <source>the password file is not in a known form</source>
@@ -136,6 +124,94 @@ Um ein neues Passwort zu wählen, lösche diese Datei und wähle noch einmal „
     <message>
         <source>the password is empty</source>
         <translation>das Passwort ist leer</translation>
+    </message>
+    <message>
+        <source>The Hall Of Fame was saved to
+%1
+but the disk did not confirm it (%2).
+
+Should the computer stop before the disk has caught up, the latest change may be lost.</source>
+        <translation>Die Ruhmeshalle wurde gespeichert in
+%1
+aber der Datenträger hat es nicht bestätigt (%2).
+
+Hält der Computer an, bevor der Datenträger nachgekommen ist, kann die letzte Änderung verloren gehen.</translation>
+    </message>
+    <message>
+        <source>it does not read as a Hall Of Fame table, and it cannot be kept aside now: %1</source>
+        <translation>sie lässt sich nicht als Tabelle der Ruhmeshalle lesen und kann gerade nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>sie ist ein symbolischer Link, keine Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Kontingent auf dem Datenträger ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file would be larger than Tallyhop may write</source>
+        <translation>die Datei würde größer, als Tallyhop schreiben darf</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the folder %1, where Tallyhop writes new files before they take the place of the old ones, cannot be used because %2; remove it, and Tallyhop makes a new one</source>
+        <translation>der Ordner %1, in den Tallyhop neue Dateien schreibt, bevor sie den Platz der alten einnehmen, kann nicht benutzt werden, denn %2; entferne ihn, dann legt Tallyhop einen neuen an</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, not a file: Tallyhop follows no links in its data folder, so put the file itself in its place</source>
+        <translation>sie ist ein symbolischer Link auf %1, keine Datei: Tallyhop folgt in seinem Datenordner keinen Links, also lege die Datei selbst an ihre Stelle</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read</source>
+        <translation>sie hat sich beim Lesen verändert</translation>
+    </message>
+    <message>
+        <source>no free name for a new file in the folder %1</source>
+        <translation>es gibt keinen freien Namen für eine neue Datei im Ordner %1</translation>
+    </message>
+    <message>
+        <source>the disk did not confirm the new file (%1)</source>
+        <translation>der Datenträger hat die neue Datei nicht bestätigt (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the place of the old one (%1)</source>
+        <translation>die neue Datei konnte nicht an die Stelle der alten treten (%1)</translation>
+    </message>
+    <message>
+        <source>the disk did not confirm the change of the folder %1 (%2)</source>
+        <translation>der Datenträger hat die Änderung des Ordners %1 nicht bestätigt (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used because %2; remove it, and Tallyhop makes a new one</source>
+        <translation>ihre Sperrdatei %1 kann nicht benutzt werden, denn %2; entferne sie, dann legt Tallyhop eine neue an</translation>
+    </message>
+    <message>
+        <source>it belongs to another user and may not be opened</source>
+        <translation>sie gehört einem anderen Benutzer und darf nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 cannot lock files (%2), so Tallyhop cannot be sure that no other window writes at the same time; keep the data folder on a local disk</source>
+        <translation>der Datenträger des Ordners %1 kann keine Dateien sperren (%2), also kann Tallyhop nicht sicher sein, dass kein anderes Fenster gleichzeitig schreibt; lege den Datenordner auf einen lokalen Datenträger</translation>
+    </message>
+    <message>
+        <source>Tallyhop on the computer %1 has been using its lock file %2 for more than %3 seconds</source>
+        <translation>Tallyhop auf dem Computer %1 benutzt ihre Sperrdatei %2 seit mehr als %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>another Tallyhop window has been using its lock file %1 for more than %2 seconds</source>
+        <translation>ein anderes Tallyhop-Fenster benutzt ihre Sperrdatei %1 seit mehr als %2 Sekunden</translation>
     </message>
 </context>
 <context>

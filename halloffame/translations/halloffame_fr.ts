@@ -78,10 +78,6 @@ ne peut pas être utilisé (%2).
 Pour choisir un nouveau mot de passe, supprime ce fichier et choisis de nouveau «&#xa0;Effacer&#xa0;».</translation>
     </message>
     <message>
-        <source>it does not read as a Hall Of Fame table and is in use elsewhere</source>
-        <translation>il ne se lit pas comme un tableau d’honneur et il est utilisé ailleurs</translation>
-    </message>
-    <message>
         <source>no free name to keep the damaged file under</source>
         <translation>aucun nom libre pour mettre de côté le fichier endommagé</translation>
     </message>
@@ -118,16 +114,8 @@ Pour choisir un nouveau mot de passe, supprime ce fichier et choisis de nouveau 
         <translation>le disque n’a reçu qu’une partie du fichier</translation>
     </message>
     <message>
-        <source>another Tallyhop window has been using it for more than %1 seconds</source>
-        <translation>une autre fenêtre de Tallyhop l’utilise depuis plus de %1 secondes</translation>
-    </message>
-    <message>
         <source>there is no permission to write in the folder %1</source>
         <translation>il n’y a pas le droit d’écrire dans le dossier %1</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to; the disk may be full</source>
-        <translation>impossible d’écrire dans le dossier %1&#xa0;; le disque est peut-être plein</translation>
     </message>
     <message>
         <source>the password file is not in a known form</source>
@@ -136,6 +124,94 @@ Pour choisir un nouveau mot de passe, supprime ce fichier et choisis de nouveau 
     <message>
         <source>the password is empty</source>
         <translation>le mot de passe est vide</translation>
+    </message>
+    <message>
+        <source>The Hall Of Fame was saved to
+%1
+but the disk did not confirm it (%2).
+
+Should the computer stop before the disk has caught up, the latest change may be lost.</source>
+        <translation>Le tableau d’honneur a été enregistré dans
+%1
+mais le disque ne l’a pas confirmé (%2).
+
+Si l’ordinateur s’arrête avant que le disque ait rattrapé son retard, la dernière modification peut être perdue.</translation>
+    </message>
+    <message>
+        <source>it does not read as a Hall Of Fame table, and it cannot be kept aside now: %1</source>
+        <translation>il ne se lit pas comme un tableau d’honneur, et il ne peut pas être mis de côté maintenant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>c’est un lien symbolique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota du disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file would be larger than Tallyhop may write</source>
+        <translation>le fichier serait plus grand que ce que Tallyhop a le droit d’écrire</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1, where Tallyhop writes new files before they take the place of the old ones, cannot be used because %2; remove it, and Tallyhop makes a new one</source>
+        <translation>le dossier %1, où Tallyhop écrit les nouveaux fichiers avant qu’ils prennent la place des anciens, ne peut pas être utilisé, car %2&#xa0;; supprime-le, et Tallyhop en crée un nouveau</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, not a file: Tallyhop follows no links in its data folder, so put the file itself in its place</source>
+        <translation>c’est un lien symbolique vers %1, pas un fichier&#xa0;: Tallyhop ne suit aucun lien dans son dossier de données, mets donc le fichier lui-même à sa place</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read</source>
+        <translation>il a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>no free name for a new file in the folder %1</source>
+        <translation>aucun nom libre pour un nouveau fichier dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>the disk did not confirm the new file (%1)</source>
+        <translation>le disque n’a pas confirmé le nouveau fichier (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the place of the old one (%1)</source>
+        <translation>le nouveau fichier n’a pas pu prendre la place de l’ancien (%1)</translation>
+    </message>
+    <message>
+        <source>the disk did not confirm the change of the folder %1 (%2)</source>
+        <translation>le disque n’a pas confirmé la modification du dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used because %2; remove it, and Tallyhop makes a new one</source>
+        <translation>son fichier de verrou %1 ne peut pas être utilisé, car %2&#xa0;; supprime-le, et Tallyhop en crée un nouveau</translation>
+    </message>
+    <message>
+        <source>it belongs to another user and may not be opened</source>
+        <translation>il appartient à un autre utilisateur et ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 cannot lock files (%2), so Tallyhop cannot be sure that no other window writes at the same time; keep the data folder on a local disk</source>
+        <translation>le disque du dossier %1 ne sait pas verrouiller de fichiers (%2), Tallyhop ne peut donc pas être sûr qu’aucune autre fenêtre n’écrit en même temps&#xa0;; garde le dossier de données sur un disque local</translation>
+    </message>
+    <message>
+        <source>Tallyhop on the computer %1 has been using its lock file %2 for more than %3 seconds</source>
+        <translation>Tallyhop sur l’ordinateur %1 utilise son fichier de verrou %2 depuis plus de %3 secondes</translation>
+    </message>
+    <message>
+        <source>another Tallyhop window has been using its lock file %1 for more than %2 seconds</source>
+        <translation>une autre fenêtre de Tallyhop utilise son fichier de verrou %1 depuis plus de %2 secondes</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ namespace pipwick {
 /// six patterns, one step per tick of its own timer `Timer1`, to show that the
 /// computer is busy. Creation name "Pipwick.ComputerBusyLights".
 ///
+/// @image html computerbusylights.png "A new placement, one step into RandomPattern"
+///
 /// @code
 /// auto* lights = new pipwick::ComputerBusyLights(window);
 /// lights->UserControl_InitProperties(); // a 5 × 5 grid, yellow on grey
@@ -31,12 +33,31 @@ namespace pipwick {
 class PIPWICK_EXPORT ComputerBusyLights : public Control
 {
     Q_OBJECT
+    /// Rows of lights, 1 to 10: below 1 is stored as 1, above 10 as 10.
+    /// A new placement has 5, a restored control without the entry 10.
+    /// In C++ NumRows() and setNumRows(); notified by NumRowsChanged().
     Q_PROPERTY(int NumRows READ NumRows WRITE writeNumRows NOTIFY NumRowsChanged)
+    /// Columns of lights, 1 to 10, clamped as NumRows is.
+    /// A new placement has 5, a restored control without the entry 10.
+    /// In C++ NumColumns() and setNumColumns(); notified by NumColumnsChanged().
     Q_PROPERTY(int NumColumns READ NumColumns WRITE writeNumColumns NOTIFY NumColumnsChanged)
+    /// The tick period in milliseconds, any 16-bit value; 0 or less gives no ticks.
+    /// Default 1000. In C++ DelayTime() and setDelayTime(); notified by
+    /// DelayTimeChanged().
     Q_PROPERTY(int DelayTime READ DelayTime WRITE writeDelayTime NOTIFY DelayTimeChanged)
+    /// The palette index of a lit light. Any value is stored and looked up at
+    /// the next step; #RandomLightColor (-1) is a random colour in RandomPattern.
+    /// Default 6 (Yellow). In C++ LightColor() and setLightColor(); notified by
+    /// LightColorChanged().
     Q_PROPERTY(pipwick::color_t LightColor READ LightColor WRITE writeLightColor NOTIFY
                    LightColorChanged)
+    /// The palette index of a dark light. Any value is stored and looked up when
+    /// a light is next darkened. Default 8 (Gray). In C++ BackColor() and
+    /// setBackColor(); notified by BackColorChanged().
     Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY BackColorChanged)
+    /// The pattern; a value outside the six runs RandomPattern. Default
+    /// RandomPattern (0). In C++ LightDisplayMode() and setLightDisplayMode();
+    /// notified by LightDisplayModeChanged().
     Q_PROPERTY(pipwick::light_display_mode_t LightDisplayMode READ LightDisplayMode WRITE
                    writeLightDisplayMode NOTIFY LightDisplayModeChanged)
 
@@ -71,16 +92,20 @@ public:
     /// Stored unchanged and given to `Timer1` as its period.
     void setDelayTime(std::int16_t value);
 
+public Q_SLOTS:
     /// Starts the ticks; the pattern goes on from its current state. On a
     /// running panel nothing changes, not even the time to the next tick.
-    Q_INVOKABLE void StartComputer();
+    void StartComputer();
     /// Stops the ticks, darkens every laid-out light, and makes the next
     /// step of a moving pattern start afresh. Throws std::invalid_argument
-    /// when BackColor() is not a palette index, after switching the timer off.
-    Q_INVOKABLE void StopComputer();
+    /// when BackColor() is not a palette index, after switching the timer
+    /// off; called by a signal, it reports that under
+    /// "pipwick.computerbusylights" instead.
+    void StopComputer();
     /// Stops the ticks; lights and pattern keep their state.
-    Q_INVOKABLE void PauseComputer();
+    void PauseComputer();
 
+public:
     /// The colour of a lit light; #RandomLightColor is a random colour,
     /// honoured by RandomPattern only.
     color_t LightColor() const;

@@ -50,9 +50,10 @@ public:
     /// order; one that fails is reported under the control's logging
     /// category and restored as its default, and the rest are still restored.
     virtual void UserControl_ReadProperties(const PropertyBag& PropBag);
-    /// The host saves the instance. Only values that a restore accepts are
-    /// written: a colour that is no palette index is saved as the last
-    /// palette index the property held.
+    /// The host saves the instance: each setting as its getter reads it,
+    /// wherever a restore takes that value back. Where it would not (a
+    /// colour whose setter fails outside the palette), the last palette
+    /// index the property held is saved instead, and that is reported.
     virtual void UserControl_WriteProperties(PropertyBag& PropBag);
     /// Runs whenever the twip size changes; controls lay themselves out only
     /// here. A failure here has no caller and is reported, not thrown.
@@ -109,6 +110,12 @@ protected:
     /// UTF-8) and false is
     /// returned; nothing escapes.
     bool reportFailures(const char* what, const std::function<void()>& step) const noexcept;
+
+    /// Runs an action that is also a slot. Called directly it passes a
+    /// failure on to its caller; called by a signal (a button wired to it in
+    /// Qt Designer) there is no caller, so the failure is reported as
+    /// reportFailures() does.
+    void runAction(const char* what, const std::function<void()>& action);
 
     /// One step of a restore: reads @p name from the bag with its default,
     /// hands it to @p assign, and when that throws reports it and assigns

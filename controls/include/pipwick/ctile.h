@@ -21,6 +21,8 @@ namespace pipwick {
 /// second operand below, numbers aligned at the right). Creation name
 /// "Pipwick.CTile".
 ///
+/// @image html ctile.png "Its back face, a symbol and an equation"
+///
 /// @code
 /// auto* tile = new pipwick::CTile(window);
 /// tile->setOp1(12);
@@ -49,18 +51,41 @@ namespace pipwick {
 class PIPWICK_EXPORT CTile : public Control
 {
     Q_OBJECT
+    /// The text shown in the tile_symbol state. Default 0. A number, so a form
+    /// keeps it out of translation. In C++ Symbol() and setSymbol(); notified by
+    /// SymbolChanged().
     Q_PROPERTY(QString Symbol READ symbolText WRITE writeSymbol NOTIFY SymbolChanged)
+    /// A free value for the host, also written into the symbol label. Default no
+    /// value. In C++ ID() and setID(); notified by IDChanged().
     Q_PROPERTY(QString ID READ idText WRITE writeID NOTIFY IDChanged)
+    /// What the tile shows; a value outside 1 to 3 hides it. Default tile_symbol
+    /// (2). In C++ DrawState() and setDrawState(); notified by DrawStateChanged().
     Q_PROPERTY(pipwick::draw_state_t DrawState READ DrawState WRITE writeDrawState NOTIFY
                    DrawStateChanged)
+    /// A free flag for the host. Default true. In C++ InPlay() and setInPlay();
+    /// notified by InPlayChanged().
     Q_PROPERTY(bool InPlay READ InPlay WRITE writeInPlay NOTIFY InPlayChanged)
+    /// The first operand, shown at the next DrawEquation(). Default 0; kept out of
+    /// translation. In C++ Op1() and setOp1(); notified by Op1Changed().
     Q_PROPERTY(QString Op1 READ op1Text WRITE writeOp1 NOTIFY Op1Changed)
+    /// The second operand, shown at the next DrawEquation(). Default 0; kept out of
+    /// translation. In C++ Op2() and setOp2(); notified by Op2Changed().
     Q_PROPERTY(QString Op2 READ op2Text WRITE writeOp2 NOTIFY Op2Changed)
+    /// The operator, shown at the next DrawEquation(). Default "+". In C++
+    /// Operator() and setOperator(); notified by OperatorChanged().
     Q_PROPERTY(QString Operator READ operatorText WRITE writeOperator NOTIFY OperatorChanged)
+    /// A free value for the host; the tile never computes it. Default no value;
+    /// kept out of translation. In C++ MathAnswer() and setMathAnswer(); notified
+    /// by MathAnswerChanged().
     Q_PROPERTY(QString MathAnswer READ mathAnswerText WRITE writeMathAnswer NOTIFY
                    MathAnswerChanged)
+    /// The palette index of the front face (states 2 and 3). Default 15
+    /// (BrightWhite); not saved. In C++ FrontColor() and setFrontColor(); notified
+    /// by FrontColorChanged().
     Q_PROPERTY(pipwick::color_t FrontColor READ FrontColor WRITE writeFrontColor NOTIFY
                    FrontColorChanged)
+    /// The palette index of the back face (state 1). Default 1 (Blue). In C++
+    /// BackColor() and setBackColor(); notified by BackColorChanged().
     Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY
                    BackColorChanged)
 
@@ -111,10 +136,12 @@ public:
     /// Shown at the next DrawEquation(); measured at the next resize.
     void setOperator(const QVariant& value);
 
+public Q_SLOTS:
     /// Fills and shows the equation labels from Op1(), Op2() and Operator(),
     /// over whatever face is shown.
-    Q_INVOKABLE void DrawEquation();
+    void DrawEquation();
 
+public:
     /// A free value for the host; the tile never computes it.
     QVariant MathAnswer() const;
     /// No visible effect.
@@ -136,10 +163,12 @@ public:
     /// @overload
     void setBackColor(std::int32_t value) { setBackColor(static_cast<color_t>(value)); }
 
+public Q_SLOTS:
     /// Shows the flash frame for 10 ms, letting pending window events run
     /// before and after.
-    Q_INVOKABLE void FlashTile();
+    void FlashTile();
 
+public:
     /// What the tile shows, in words, as a screen reader reads it: the
     /// equation drawn by the last DrawEquation() while it shows one ("5 plus
     /// 6", "12 minus 4", "3 times 7", "20 divided by 5"; an operator without

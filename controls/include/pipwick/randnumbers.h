@@ -20,6 +20,8 @@ namespace pipwick {
 /// while a form editor designs it (designMode()); it always keeps itself
 /// 480 × 480 twips. Creation name "Pipwick.RandNumbers".
 ///
+/// @image html randnumbers.png "Its picture in a form editor"
+///
 /// @code
 /// pipwick::RandNumbers numbers;
 /// std::array<std::int16_t, 5> deal{};

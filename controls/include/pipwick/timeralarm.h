@@ -21,6 +21,8 @@ namespace pipwick {
 /// ZephylTimerAlarm() comes when the shown time reaches AlarmTime() (and, when
 /// counting down, at zero). Creation name "Pipwick.TimerAlarm".
 ///
+/// @image html timeralarm.png "A countdown from 01:30, five seconds in"
+///
 /// @code
 /// auto* alarm = new pipwick::TimerAlarm(window);
 /// alarm->UserControl_InitProperties();
@@ -36,27 +38,50 @@ namespace pipwick {
 class PIPWICK_EXPORT TimerAlarm : public Control
 {
     Q_OBJECT
+    /// The seconds counted since the last StopTimer(); read only and not saved.
+    /// In C++ ElapsedTime(); notified by ElapsedTimeChanged() at every count.
     Q_PROPERTY(int ElapsedTime READ elapsedSeconds NOTIFY ElapsedTimeChanged DESIGNABLE false
                    STORED false)
+    /// The palette index of the display's background, 0 to 15; any other value
+    /// is refused before it is stored. Default 15 (BrightWhite). In C++
+    /// TimerBackColor() and setTimerBackColor(); notified by
+    /// TimerBackColorChanged().
     Q_PROPERTY(pipwick::color_t TimerBackColor READ TimerBackColor WRITE writeTimerBackColor NOTIFY
                    TimerBackColorChanged)
-    Q_PROPERTY(int Mode READ Mode WRITE writeMode NOTIFY ModeChanged)
+    /// CountUp (0) or CountDown; any other 16-bit value counts down too. Default
+    /// CountUp. In C++ Mode() and setMode(); notified by ModeChanged().
+    Q_PROPERTY(CountMode Mode READ modeValue WRITE writeMode NOTIFY ModeChanged)
+    /// The shown time in seconds at which ZephylTimerAlarm() comes, any 32-bit
+    /// value. Default 60. In C++ AlarmTime() and setAlarmTime(); notified by
+    /// AlarmTimeChanged().
     Q_PROPERTY(int AlarmTime READ AlarmTime WRITE writeAlarmTime NOTIFY AlarmTimeChanged)
+    /// Where a countdown starts, in seconds, any 32-bit value. Default 0. In C++
+    /// StartTime() and setStartTime(); notified by StartTimeChanged().
     Q_PROPERTY(int StartTime READ StartTime WRITE writeStartTime NOTIFY StartTimeChanged)
 
 public:
+    /// The named values of Mode(), so a form editor offers them as choices.
+    /// Mode() holds any 16-bit value and counts down for every one but 0.
+    enum CountMode : std::int32_t {
+        CountUp = 0,   ///< shows the seconds elapsed
+        CountDown = 1, ///< shows what is left of StartTime() and stops at zero
+    };
+    Q_ENUM(CountMode)
+
     /// UserControl_Initialize: stopped, showing "00:00".
     explicit TimerAlarm(QWidget* parent = nullptr);
     ~TimerAlarm() override;
 
+public Q_SLOTS:
     /// Starts the ticks; counting goes on from the current elapsed seconds.
-    Q_INVOKABLE void StartTimer();
+    void StartTimer();
     /// Stops the ticks; the count and the text stay, and StartTimer() resumes.
-    Q_INVOKABLE void PauseTimer();
+    void PauseTimer();
     /// Stops the ticks, sets the count to 0 and shows StartTime() when
     /// counting down, "00:00" when counting up.
-    Q_INVOKABLE void StopTimer();
+    void StopTimer();
 
+public:
     /// The seconds counted since the last StopTimer(), as a 32-bit integer.
     QVariant ElapsedTime() const;
 
@@ -131,8 +156,9 @@ protected:
 
 private:
     int elapsedSeconds() const;
+    CountMode modeValue() const;
     void writeTimerBackColor(color_t value);
-    void writeMode(int value);
+    void writeMode(CountMode value);
     void writeAlarmTime(int value);
     void writeStartTime(int value);
     // A stopped display shows what StopTimer would, so a form editor shows

@@ -21,6 +21,8 @@ namespace pipwick {
 /// milliseconds); DrawComplete() comes after each segment. Creation name
 /// "Pipwick.VerticalProgress".
 ///
+/// @image html verticalprogress.png "Ten segments, four filled"
+///
 /// @code
 /// auto* bar = new pipwick::VerticalProgress(window);
 /// bar->setBackColor(pipwick::BrightWhite);
@@ -31,11 +33,24 @@ namespace pipwick {
 class PIPWICK_EXPORT VerticalProgress : public Control
 {
     Q_OBJECT
+    /// Segments in the bar, 1 to 20; any other value becomes 10. Default 10.
+    /// In C++ NumProgressSegments() and setNumProgressSegments(); notified by
+    /// NumProgressSegmentsChanged().
     Q_PROPERTY(int NumProgressSegments READ NumProgressSegments WRITE writeNumProgressSegments
                    NOTIFY NumProgressSegmentsChanged)
+    /// The palette index of filled segments. Any value is stored and looked up
+    /// at each line drawn. Default 2 (Green). In C++ ProgressColor() and
+    /// setProgressColor(); notified by ProgressColorChanged().
     Q_PROPERTY(pipwick::color_t ProgressColor READ ProgressColor WRITE writeProgressColor NOTIFY
                    ProgressColorChanged)
+    /// Milliseconds the window thread sleeps after each sweep line, any 16-bit
+    /// value (below 0 pauses no time). A new bar has 0, a restored one without
+    /// the entry 25. In C++ Interval() and setInterval(); notified by
+    /// IntervalChanged().
     Q_PROPERTY(int Interval READ Interval WRITE writeInterval NOTIFY IntervalChanged)
+    /// The palette index of every box's background and of emptied segments;
+    /// outside 0 to 15 it is kept but recolours nothing. Default 15 (BrightWhite).
+    /// In C++ BackColor() and setBackColor(); notified by BackColorChanged().
     Q_PROPERTY(pipwick::color_t BackColor READ BackColor WRITE writeBackColor NOTIFY
                    BackColorChanged)
 
@@ -48,9 +63,11 @@ public:
     explicit VerticalProgress(QWidget* parent = nullptr);
     ~VerticalProgress() override;
 
+public Q_SLOTS:
     /// Wipes the shown segments and empties the bar, without an event.
-    Q_INVOKABLE void Reset();
+    void Reset();
 
+public:
     /// Segments in the bar, 1 to 20.
     std::int16_t NumProgressSegments() const;
     /// 1 to 20 is stored; anything else becomes 10. Neither the filled count
@@ -68,6 +85,15 @@ public:
     /// Empties segments from the top down, as MoveUp() fills them.
     Q_INVOKABLE void MoveDown(std::int16_t& num_segments);
 
+public Q_SLOTS:
+    /// Fills one segment, as MoveUp() with a count of 1 does: a button's
+    /// clicked() can drive the bar. Called by a signal, a failure is
+    /// reported under "pipwick.verticalprogress" instead of thrown.
+    void MoveUp();
+    /// Empties one segment, as MoveDown() with a count of 1 does.
+    void MoveDown();
+
+public:
     /// The palette index of filled segments.
     color_t ProgressColor() const;
     /// Stored unchanged; it applies from the next line drawn.

@@ -1,20 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-// A program that uses Pipwick as any outside project would: each of the five
-// controls made by class and by creation name, and one driven through its
-// meta-object alone. Exits non-zero and says why when something is missing.
-#include <pipwick/computerbusylights.h>
-#include <pipwick/ctile.h>
+// A program that uses Pipwick as any outside project would: the classes by
+// their CamelCase headers, each of the five controls made by class and by
+// creation name, one driven through its meta-object alone and one through a
+// slot, and the version it was built against and runs with. Exits non-zero
+// and says why when something is missing.
+#include <Pipwick/CTile>
+#include <Pipwick/ComputerBusyLights>
+#include <Pipwick/Control>
+#include <Pipwick/PropertyBag>
+#include <Pipwick/RandNumbers>
+#include <Pipwick/Shape>
+#include <Pipwick/TimerAlarm>
+#include <Pipwick/VerticalProgress>
 #include <pipwick/library.h>
-#include <pipwick/randnumbers.h>
 #include <pipwick/registry.h>
-#include <pipwick/timeralarm.h>
-#include <pipwick/verticalprogress.h>
 #include <pipwick/version.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <string>
+
+// The version compares as versions do, at build time.
+static_assert(PIPWICK_VERSION_CHECK(1, 0, 0) <= PIPWICK_VERSION);
+static_assert(PIPWICK_VERSION < PIPWICK_VERSION_CHECK(PIPWICK_VERSION_MAJOR + 1, 0, 0));
+static_assert(PIPWICK_VERSION_CHECK(1, 9, 9) < PIPWICK_VERSION_CHECK(1, 10, 0));
+static_assert(PIPWICK_VERSION_CHECK(1, 255, 255) < PIPWICK_VERSION_CHECK(2, 0, 0));
 
 #include <cstdio>
 #include <memory>
@@ -65,6 +80,21 @@ int main(int argc, char* argv[])
     check(operands && operands->text() == QStringLiteral("12\r\n5"),
           QStringLiteral("DrawEquation by name"));
 
-    std::printf("Pipwick %s: %d failures\n", PIPWICK_VERSION_STRING, failures);
+    // Wired as Qt programs wire controls: a button's clicked() to a slot.
+    QPushButton start;
+    QObject::connect(&start, &QPushButton::clicked, &alarm, &pipwick::TimerAlarm::StartTimer);
+    start.click();
+    check(alarm.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(),
+          QStringLiteral("StartTimer by a button"));
+
+    // The library it runs with is the one it was built against.
+    check(pipwick::version() == PIPWICK_VERSION, QStringLiteral("pipwick::version()"));
+    const std::string built = std::to_string(PIPWICK_VERSION_MAJOR) + '.' +
+                              std::to_string(PIPWICK_VERSION_MINOR) + '.' +
+                              std::to_string(PIPWICK_VERSION_PATCH);
+    check(built == PIPWICK_VERSION_STRING && built == pipwick::versionString(),
+          QStringLiteral("version text %1").arg(QString::fromLatin1(pipwick::versionString())));
+
+    std::printf("Pipwick %s: %d failures\n", pipwick::versionString(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-// Loads a Designer plugin file and prints which libpipwick the loader took.
+// Loads a Designer plugin file and prints which libpipwick the loader took,
+// and the words the library's own catalogue gives a tile once the event loop
+// has run: the library comes into a program that is already running, as it
+// does into Designer.
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPluginLoader>
 
@@ -34,5 +38,8 @@ int main(int argc, char* argv[])
             }
         }
     }
+    QCoreApplication::processEvents();
+    std::printf("words: %s\n",
+                QCoreApplication::translate("pipwick::CTile", "%1 times %2").toUtf8().constData());
     return collection->customWidgets().size() == 5 ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 // Records the accessibility events the toolkit delivers while it lives, in
 // order. The toolkit delivers them only while accessibility is active, which
 // needs a platform with a bridge to assistive technology (tests run under
-// with-accessibility-bus.sh for that). The game's tests use it too.
+// with-accessibility-bus.sh for that).
 #pragma once
 
 #include <QAccessible>

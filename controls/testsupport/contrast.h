@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // How well rendered text stands out, measured from the pixels a window shows,
-// and the dark desktop palette to render it under. The game's tests use it too.
+// and the dark desktop palette to render it under.
 #pragma once
 
 #include <QFontMetrics>

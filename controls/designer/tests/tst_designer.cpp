@@ -4,13 +4,17 @@
 // The Designer plugin as Designer and programs meet it: the widget box's
 // entries, controls made for Designer and for QUiLoader, and a form of all
 // five controls saved and loaded back by Qt's own form builder.
+#include "eventcounter.h"
+
 #include <pipwick/computerbusylights.h>
 #include <pipwick/control.h>
 #include <pipwick/ctile.h>
 #include <pipwick/library.h>
+#include <pipwick/palette.h>
 #include <pipwick/propertybag.h>
 #include <pipwick/randnumbers.h>
 #include <pipwick/registry.h>
+#include <pipwick/shape.h>
 #include <pipwick/timeralarm.h>
 #include <pipwick/verticalprogress.h>
 
@@ -20,6 +24,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <QtUiTools/QUiLoader>
 
+#include "ui_connections.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +33,10 @@
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -120,6 +128,11 @@ QVariantMap nonDefaultValues(const QString& className)
     return {};
 }
 
+bool timerRuns(const QObject* control)
+{
+    return control->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+}
+
 // Enumerations compare by number, text as text.
 QString comparable(const QVariant& value)
 {
@@ -140,6 +153,8 @@ private Q_SLOTS:
     void newControlStartsAsPlacedAndDrawsItsProperties();
     void formRoundTripKeepsEveryDesignableProperty();
     void handWrittenFormShowsTheTilesEquationAtRunTime();
+    void buttonsWiredInTheFormDriveEveryAction_data();
+    void buttonsWiredInTheFormDriveEveryAction();
     // Last: it needs a second copy of the plugin, which Designer initialises.
     void onlyDesignerPutsControlsInDesignMode();
 
@@ -296,12 +311,99 @@ void TestDesigner::handWrittenFormShowsTheTilesEquationAtRunTime()
     QVERIFY(!operands->isHidden());
     QVERIFY(tile->findChild<QLabel*>(QStringLiteral("lblSymbol"))->isHidden());
 
+    // Any number the form holds for Mode comes back; every one but 0 counts down.
+    auto* alarm = form->findChild<TimerAlarm*>(QStringLiteral("alarm"));
+    QVERIFY(alarm);
+    QCOMPARE(alarm->Mode(), std::int16_t(3));
+    QCOMPARE(alarm->findChild<QLabel*>(QStringLiteral("lblTime"))->text(), QStringLiteral("02:05"));
+
     // A running program never shows the random-number control.
     auto* numbers = form->findChild<RandNumbers*>(QStringLiteral("numbers"));
     QVERIFY(numbers);
     QVERIFY(!numbers->designMode());
     form->show();
     QVERIFY(!numbers->isVisible());
+}
+
+void TestDesigner::buttonsWiredInTheFormDriveEveryAction_data()
+{
+    QTest::addColumn<bool>("compiled");
+    QTest::newRow("compiled by uic") << true;
+    QTest::newRow("loaded by QUiLoader") << false;
+}
+
+void TestDesigner::buttonsWiredInTheFormDriveEveryAction()
+{
+    QFETCH(bool, compiled);
+    std::unique_ptr<QWidget> form;
+    if (compiled) {
+        form = std::make_unique<QWidget>();
+        Ui::Connections ui;
+        ui.setupUi(form.get());
+    } else {
+        QUiLoader loader;
+        loader.clearPluginPaths();
+        loader.addPluginPath(QFileInfo(kPluginFile).absolutePath());
+        QFile file(QStringLiteral(PIPWICK_DESIGNER_TEST_DATA "/connections.ui"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        form.reset(loader.load(&file));
+        QVERIFY2(form, qPrintable(loader.errorString()));
+    }
+    const auto click = [&](const char* button) {
+        auto* b = form->findChild<QPushButton*>(QLatin1String(button));
+        QVERIFY2(b, button);
+        b->click();
+    };
+    form->show();
+
+    auto* tile = form->findChild<CTile*>(QStringLiteral("tile"));
+    QVERIFY(tile);
+    auto* operands = tile->findChild<QLabel*>(QStringLiteral("lblMathSymbol"));
+    QVERIFY(operands->isHidden());
+    click("drawEquation");
+    QVERIFY(!operands->isHidden());
+    QCOMPARE(operands->text(), QStringLiteral("12\r\n5"));
+    auto* flash = tile->findChild<QWidget*>(QStringLiteral("shpFlash"));
+    EventCounter flashes(flash, QEvent::Show);
+    click("flashTile");
+    QCOMPARE(flashes.count, 1);
+    QVERIFY(flash->isHidden());
+
+    auto* lights = form->findChild<ComputerBusyLights*>(QStringLiteral("lights"));
+    QVERIFY(lights);
+    click("startLights");
+    QVERIFY(timerRuns(lights));
+    click("pauseLights");
+    QVERIFY(!timerRuns(lights));
+    lights->Timer1_Timer(); // column 0 lights up
+    auto* firstLight = lights->findChild<Shape*>(QStringLiteral("light_0"));
+    QCOMPARE(firstLight->FillColor(), paletteColor(Yellow));
+    click("stopLights");
+    QVERIFY(!timerRuns(lights));
+    QCOMPARE(firstLight->FillColor(), paletteColor(Gray));
+
+    auto* alarm = form->findChild<TimerAlarm*>(QStringLiteral("alarm"));
+    QVERIFY(alarm);
+    auto* time = alarm->findChild<QLabel*>(QStringLiteral("lblTime"));
+    click("startAlarm");
+    QVERIFY(timerRuns(alarm));
+    alarm->Timer1_Timer();
+    click("pauseAlarm");
+    QVERIFY(!timerRuns(alarm));
+    QCOMPARE(time->text(), QStringLiteral("01:29"));
+    click("stopAlarm");
+    QCOMPARE(time->text(), QStringLiteral("01:30"));
+    QCOMPARE(alarm->ElapsedTime().toInt(), 0);
+
+    auto* bar = form->findChild<VerticalProgress*>(QStringLiteral("bar"));
+    QVERIFY(bar);
+    click("barUp");
+    click("barUp");
+    QCOMPARE(bar->FilledSegments(), std::int16_t(2));
+    click("barDown");
+    QCOMPARE(bar->FilledSegments(), std::int16_t(1));
+    click("barReset");
+    QCOMPARE(bar->FilledSegments(), std::int16_t(0));
 }
 
 void TestDesigner::onlyDesignerPutsControlsInDesignMode()

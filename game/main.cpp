@@ -10,10 +10,13 @@
 #include <game/sound.h>
 #include <game/translations.h>
 
+#include <pipwick/random.h>
 #include <pipwick/translations.h>
 
 #include <QApplication>
 #include <QTimer>
+
+#include <cstdint>
 
 int main(int argc, char* argv[])
 {
@@ -33,6 +36,12 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tallyhop::ownProgramIcon());
 
     tallyhop::MainWindow window;
+    // The screen-reader test replays one game: with this set, every run deals
+    // the same equations. The window's restore has just seeded from the clock.
+    bool seeded = false;
+    const int seed = qEnvironmentVariableIntValue("TALLYHOP_RANDOM_SEED", &seeded);
+    if (seeded)
+        pipwick::random::seed(static_cast<std::uint32_t>(seed));
     window.Form_Load();
     // Connecting to the sound server brings its client libraries and takes a
     // moment: done once the dealt game is on the screen, long before the first

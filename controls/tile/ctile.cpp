@@ -154,6 +154,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    // The tile speaks for its face: its own name reads the equation in words.
+    // A label with a name of its own does not announce every text it is given
+    // ("5\r\n6") to assistive technology, which would never reach it anyway.
+    label->setAccessibleName(QLatin1String(name));
     // Operands and symbols are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);

@@ -7,6 +7,7 @@
 
 #include <game/buildconfig.h>
 #include <game/pictures.h>
+#include <game/readertree.h>
 
 #include <pipwick/twips.h>
 
@@ -118,6 +119,8 @@ QLabel* centredLabel(QWidget* parent, const QString& objectName, const QRectF& t
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // The line between the texts only draws: a reader has nothing to meet there.
+    readertree::setRole(this, QAccessible::Dialog);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(dialogFont());
@@ -128,6 +131,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     const QRect iconBox = pipwick::pixelRect(QRectF(360, 240, 384, 384));
     picIcon->setGeometry(iconBox);
     picIcon->setPixmap(programIcon().pixmap(iconBox.size()));
+    // A picture read out as what it is, not as a nameless image.
+    picIcon->setAccessibleName(tr("Tallyhop icon"));
 
     lblTitle = centredLabel(this, QStringLiteral("lblTitle"), QRectF(1344, 120, 2160, 408));
     QFont titleFont(QStringLiteral("Courier New"), 18);
@@ -140,6 +145,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     linSeparator->setObjectName(QStringLiteral("linSeparator"));
     linSeparator->setFrameShape(QFrame::HLine);
     linSeparator->setFrameShadow(QFrame::Sunken);
+    readertree::leaveOut(linSeparator);
     // The line runs along y = 960; the sunken pair of pixels sits on it.
     pipwick::setGeometry(linSeparator, QRectF(120, 960, 4320, 30));
 

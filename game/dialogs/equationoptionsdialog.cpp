@@ -121,6 +121,10 @@ void EquationOptionsDialog::InitOptions()
         }
     }
     first->setFocus();
+    optionsdialog::tabEntersAtChoice({optHighestOperand[0], optHighestOperand[1],
+                                      optHighestOperand[2], optHighestOperand[3],
+                                      optHighestOperand[4]});
+    optionsdialog::tabEntersAtChoice({optAddition, optSubtraction, optMultiplication, optDivision});
 }
 
 void EquationOptionsDialog::cmdOK_Click()

@@ -94,12 +94,22 @@ void applyLook(QDialog* dialog)
     dialog->setModal(true);
 }
 
+QString oneLine(const QString& text)
+{
+    return text.simplified();
+}
+
 QLabel* textLabel(QWidget* parent, const QString& objectName, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     // Names and numbers are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
+    // A reader hears the text as one line, without the break the two-player
+    // miss line shows; and, named before it is given its text, the label
+    // tells of its one change once.
+    label->setAccessibleName(oneLine(text));
+    label->setText(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -145,8 +155,8 @@ void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts
 {
     QStringList lines;
     for (const QLabel* label : texts)
-        lines.append(label->text());
-    dialog->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+        lines.append(oneLine(label->text()));
+    dialog->setAccessibleDescription(lines.join(QLatin1Char(' ')));
 }
 
 void announceResults(QDialog* dialog)
@@ -235,17 +245,24 @@ QString GetNameDialog::anonymous()
     return tr("Anonymous");
 }
 
-void GetNameDialog::cmdOK_Click()
+QString GetNameDialog::typedName() const
 {
     const QString name = txtPlayersName->text();
-    globals().PlayerName = name.isEmpty() ? anonymous() : name;
+    return name.isEmpty() ? anonymous() : name;
+}
+
+void GetNameDialog::cmdOK_Click()
+{
+    globals().PlayerName = typedName();
     accept();
 }
 
 void GetNameDialog::done(int result)
 {
+    // Closed by its frame: a child who typed a name and closed the window
+    // expects that name in the Hall of Fame, as with OK.
     if (result != QDialog::Accepted)
-        globals().PlayerName = anonymous();
+        globals().PlayerName = typedName();
     QDialog::done(result);
 }
 

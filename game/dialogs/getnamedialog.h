@@ -29,8 +29,10 @@ int gap(const QWidget* widget);
 // Fixes the dialog's width to a comfortable line length and its height to what
 // the wrapped texts then need.
 void fitToTexts(QDialog* dialog);
-// The result texts, one a line, as the dialog's accessible description: what
-// a screen reader reads out when announceResults() tells it the dialog opened.
+// A text as a screen reader should hear it: line breaks read as spaces.
+QString oneLine(const QString& text);
+// The result texts, one after the other, as the dialog's accessible
+// description: what a screen reader reads out when the dialog opens.
 void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts);
 void announceResults(QDialog* dialog);
 // Neither dialog has a Cancel: Escape is taken (true) and does nothing.
@@ -59,15 +61,19 @@ public:
     // The record's name when none was typed.
     static QString anonymous();
 
-    // Closing the dialog by its frame names the record as an empty box would:
-    // "Anonymous". There is no Cancel: Escape does nothing, so a name typed is
-    // never thrown away by it.
+    // Closing the dialog by its frame keeps the name typed, as OK does
+    // ("Anonymous" for an empty box). There is no Cancel: Escape does
+    // nothing, so a name typed is never thrown away.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the name box holds as the record's name.
+    QString typedName() const;
 };
 
 } // namespace tallyhop

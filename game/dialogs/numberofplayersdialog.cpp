@@ -76,6 +76,18 @@ void fitCaption(QDialog* dialog)
         box->addStrut(width - box->contentsMargins().left() - box->contentsMargins().right());
 }
 
+void tabEntersAtChoice(std::initializer_list<QRadioButton*> group)
+{
+    // The toolkit leaves Tab to the option that last had the focus, and
+    // before any had it to the first: Tab would stop on "Addition" with
+    // "Multiplication" chosen, and the arrows would then move the focus alone.
+    // With no option chosen, every one has its Tab stop.
+    const bool chosen = std::any_of(group.begin(), group.end(),
+                                    [](const QRadioButton* option) { return option->isChecked(); });
+    for (QRadioButton* option : group)
+        option->setFocusPolicy(!chosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 } // namespace optionsdialog
 
 NumberOfPlayersDialog::NumberOfPlayersDialog(QWidget* frameKeypad, QWidget* parent)
@@ -125,6 +137,7 @@ void NumberOfPlayersDialog::Form_Load()
         option->setChecked(true);
         option->setFocus();
     }
+    optionsdialog::tabEntersAtChoice({optNumPlayers[0], optNumPlayers[1]});
 }
 
 void NumberOfPlayersDialog::optNumPlayers_Click(std::int16_t Index)

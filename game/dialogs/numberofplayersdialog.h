@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 class QBoxLayout;
 class QGroupBox;
@@ -27,6 +28,10 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel);
 // Makes the dialog at least as wide as its caption needs in a title bar beside
 // the window manager's buttons, so the caption is never cut short.
 void fitCaption(QDialog* dialog);
+// Tab enters a group of options at the one chosen, from where the arrow keys
+// move the choice, as in the toolkit's own exclusive groups once the focus
+// has been in them.
+void tabEntersAtChoice(std::initializer_list<QRadioButton*> group);
 } // namespace optionsdialog
 
 class NumberOfPlayersDialog : public QDialog

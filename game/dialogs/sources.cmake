@@ -10,7 +10,8 @@ target_sources(tallyhop_game PRIVATE
   dialogs/getnamedialog.cpp
   dialogs/aboutdialog.cpp
   dialogs/splashwindow.cpp
-  dialogs/helpwindow.cpp)
+  dialogs/helpwindow.cpp
+  dialogs/readertree.cpp)
 list(APPEND TALLYHOP_GAME_HEADERS
   dialogs/numberofplayersdialog.h
   dialogs/equationoptionsdialog.h
@@ -18,7 +19,8 @@ list(APPEND TALLYHOP_GAME_HEADERS
   dialogs/getnamedialog.h
   dialogs/aboutdialog.h
   dialogs/splashwindow.h
-  dialogs/helpwindow.h)
+  dialogs/helpwindow.h
+  dialogs/readertree.h)
 
 # The installed help page, found beside the program first (relocated or staged
 # installs), then under the configured prefix; both go into <game/buildconfig.h>.

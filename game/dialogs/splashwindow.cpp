@@ -84,6 +84,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent)
     pipwick::setGeometry(imgLogo, QRectF(360, 960, 1092, 1164));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(programIcon().pixmap(QSize(256, 256)));
+    // A picture read out as what it is, not as a nameless image.
+    imgLogo->setAccessibleName(tr("Tallyhop icon"));
 
     lblTitle = hiddenLabel(this, QStringLiteral("lblTitle"), QRectF(720, 120, 4332, 804));
     QFont titleFont(QStringLiteral("Courier New"), 36);

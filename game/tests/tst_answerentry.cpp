@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void keypadWritesIntoTheReceivingBoxWithOnePlayer();
     void keypadWritesOnlyForPlayerTwo();
     void keypadClearEmptiesOnlyTheReceivingBox();
+    void boxesOfferNoContextMenu();
+    void aDoubleClickSelectsTheAnswerToTypeOver_data();
+    void aDoubleClickSelectsTheAnswerToTypeOver();
 
 private:
     void newGame(int players);
@@ -300,6 +304,39 @@ void TestAnswerEntry::keypadClearEmptiesOnlyTheReceivingBox()
     QCOMPARE(w->txtPlayer2->text(), QString());
     QCOMPARE(w->txtPlayer1->text(), QStringLiteral("9"));
     QVERIFY(w->txtPlayer2->hasFocus());
+}
+
+void TestAnswerEntry::boxesOfferNoContextMenu()
+{
+    // Its Paste, Undo and Delete would bring in what the keys keep out.
+    newGame(1);
+    for (QLineEdit* box : {w->txtPlayer1, w->txtPlayer2}) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
+        QCoreApplication::sendEvent(box, &request);
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu)
+            menu->close();
+        QVERIFY2(!menu, qPrintable(box->objectName()));
+    }
+}
+
+void TestAnswerEntry::aDoubleClickSelectsTheAnswerToTypeOver_data()
+{
+    leftBoxTakesOnlyAnswerKeys_data();
+}
+
+void TestAnswerEntry::aDoubleClickSelectsTheAnswerToTypeOver()
+{
+    // The mouse works in the left box as in any box: the filter that keeps
+    // pasted text to the box's rule lets the rest through.
+    QFETCH(int, players);
+    newGame(players);
+    QTest::keyClicks(w->txtPlayer1, QStringLiteral("12"));
+    QTest::mouseDClick(w->txtPlayer1, Qt::LeftButton, {}, w->txtPlayer1->rect().center());
+    QCOMPARE(w->txtPlayer1->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(w->txtPlayer1, QStringLiteral("7"));
+    QCOMPARE(w->txtPlayer1->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestAnswerEntry)

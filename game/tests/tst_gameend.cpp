@@ -87,11 +87,14 @@ private Q_SLOTS:
     void nameBoxConfirmsTheNameAsTyped();
     void nameBoxTakesOnlyWhatFitsFromAPaste_data();
     void nameBoxTakesOnlyWhatFitsFromAPaste();
+    void nameBoxEditsWithTheUsualKeys_data();
+    void nameBoxEditsWithTheUsualKeys();
 
     void gameOverExplainsTheMissInFrmEndGame_data();
     void gameOverExplainsTheMissInFrmEndGame();
     void endGameQuitClosesThePlayWindow();
     void endGameIgnoresEscapeAndPlaysAgainWhenClosed();
+    void endGameAnsweredStaysAnswered();
     void gameOverEntersTheHallOfFame_data();
     void gameOverEntersTheHallOfFame();
 
@@ -285,9 +288,13 @@ void TestGameEnd::nameBoxConfirmsTheNameAsTyped_data()
     QTest::newRow("empty box, Enter") << ""
                                       << "enter"
                                       << "Anonymous";
+    // Closing the window is how a child may well end it: the name stays.
     QTest::newRow("closed by the frame") << "Cy"
                                          << "close"
-                                         << "Anonymous";
+                                         << "Cy";
+    QTest::newRow("empty box closed by the frame") << ""
+                                                   << "close"
+                                                   << "Anonymous";
     // No Cancel: Escape leaves the name in the box for OK.
     QTest::newRow("Escape, then OK") << "Di"
                                      << "escape"
@@ -315,6 +322,32 @@ void TestGameEnd::nameBoxConfirmsTheNameAsTyped()
         dialog.close();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(globals().PlayerName, expected);
+}
+
+void TestGameEnd::nameBoxEditsWithTheUsualKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("expected");
+    // After "Sam" is typed: each key, then "x".
+    QTest::newRow("Home") << QList<int>{Qt::Key_Home} << "xSam";
+    QTest::newRow("Left") << QList<int>{Qt::Key_Left} << "Saxm";
+    QTest::newRow("Home, Right") << QList<int>{Qt::Key_Home, Qt::Key_Right} << "Sxam";
+    QTest::newRow("Home, End") << QList<int>{Qt::Key_Home, Qt::Key_End} << "Samx";
+    QTest::newRow("Home, Delete") << QList<int>{Qt::Key_Home, Qt::Key_Delete} << "xam";
+    QTest::newRow("Backspace") << QList<int>{Qt::Key_Backspace} << "Sax";
+}
+
+void TestGameEnd::nameBoxEditsWithTheUsualKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, expected);
+    GetNameDialog dialog;
+    dialog.show();
+    QTest::keyClicks(dialog.txtPlayersName, QStringLiteral("Sam"));
+    for (int key : keys)
+        QTest::keyClick(dialog.txtPlayersName, static_cast<Qt::Key>(key));
+    QTest::keyClicks(dialog.txtPlayersName, QStringLiteral("x"));
+    QCOMPARE(dialog.txtPlayersName->text(), expected);
 }
 
 void TestGameEnd::nameBoxTakesOnlyWhatFitsFromAPaste_data()
@@ -493,6 +526,20 @@ void TestGameEnd::endGameIgnoresEscapeAndPlaysAgainWhenClosed()
     QVERIFY(window.cmdStart->isEnabled());
     QCOMPARE(globals().Player1Score, 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestGameEnd::endGameAnsweredStaysAnswered()
+{
+    // Once Play Again has dealt the next game, a close that comes after (the
+    // frame's button, pressed as the dialog went) deals no second one.
+    int playedAgain = 0;
+    int quit = 0;
+    EndGameDialog dialog([&] { ++playedAgain; }, [&] { ++quit; });
+    dialog.show();
+    QTest::mouseClick(dialog.cmdPlayAgain, Qt::LeftButton);
+    dialog.reject();
+    QCOMPARE(playedAgain, 1);
+    QCOMPARE(quit, 0);
 }
 
 void TestGameEnd::gameOverEntersTheHallOfFame_data()

@@ -7,9 +7,13 @@
 // driven by hand.
 #include "gametest.h"
 
+#include <game/endgamedialog.h>
+#include <game/equationoptionsdialog.h>
+#include <game/getnamedialog.h>
 #include <game/globals.h>
 #include <game/helpwindow.h>
 #include <game/mainwindow.h>
+#include <game/numberofplayersdialog.h>
 #include <game/sound.h>
 
 #include <pipwick/ctile.h>
@@ -28,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using gametest::ModalScript;
 using tallyhop::MainWindow;
@@ -61,6 +66,8 @@ private Q_SLOTS:
     void keypadReadsLikeACalculatorToTabAndArrows();
     void onePlayerGameNeedsNoMouse();
     void twoPlayerGameNeedsNoMouse();
+    void everyDialogNamesItsOwnDefaultButton_data();
+    void everyDialogNamesItsOwnDefaultButton();
 
 private:
     int rightAnswer() const;
@@ -294,6 +301,44 @@ void TestKeyboard::twoPlayerGameNeedsNoMouse()
     arrive();
     QCOMPARE(quit.seen, QStringList{QStringLiteral("frmEndGame")});
     QVERIFY(!w->isVisible());
+}
+
+void TestKeyboard::everyDialogNamesItsOwnDefaultButton_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("End Game") << QStringLiteral("end") << QStringLiteral("cmdPlayAgain");
+    QTest::newRow("name entry") << QStringLiteral("name") << QStringLiteral("cmdOK");
+    QTest::newRow("Number of Players") << QStringLiteral("players") << QStringLiteral("cmdOK");
+    QTest::newRow("Equation Options") << QStringLiteral("equation") << QStringLiteral("cmdOK");
+}
+
+void TestKeyboard::everyDialogNamesItsOwnDefaultButton()
+{
+    // A dialog with no default of its own gets the toolkit's guess as it
+    // shows, the first button after the focus: Quit, after Play Again. So the
+    // button that Enter presses, and a reader calls the default, is the one
+    // the dialog names from the start, whatever else has the focus.
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    std::unique_ptr<QDialog> window;
+    if (dialog == QLatin1String("end"))
+        window = std::make_unique<tallyhop::EndGameDialog>(std::function<void()>{},
+                                                           std::function<void()>{});
+    else if (dialog == QLatin1String("name"))
+        window = std::make_unique<tallyhop::GetNameDialog>();
+    else if (dialog == QLatin1String("players"))
+        window = std::make_unique<tallyhop::NumberOfPlayersDialog>(nullptr);
+    else
+        window = std::make_unique<tallyhop::EquationOptionsDialog>();
+    const auto check = [&] {
+        for (QPushButton* each : window->findChildren<QPushButton*>())
+            QCOMPARE(std::make_pair(each->objectName(), each->isDefault()),
+                     std::make_pair(each->objectName(), each->objectName() == button));
+    };
+    check();
+    window->show();
+    check();
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -90,6 +91,24 @@ void showActive(QDialog& dialog)
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
+// Keys pressed one after the other on whatever has the focus, as a person
+// would: "tab", "backtab", "up", "down", "space", "enter", "escape".
+void pressKeys(QDialog& dialog, const QString& keys)
+{
+    static const QHash<QString, Qt::Key> names = {
+        {QStringLiteral("tab"), Qt::Key_Tab},      {QStringLiteral("backtab"), Qt::Key_Backtab},
+        {QStringLiteral("up"), Qt::Key_Up},        {QStringLiteral("down"), Qt::Key_Down},
+        {QStringLiteral("space"), Qt::Key_Space},  {QStringLiteral("enter"), Qt::Key_Return},
+        {QStringLiteral("escape"), Qt::Key_Escape}};
+    for (const QString& key : keys.split(QLatin1Char(' '))) {
+        QVERIFY2(names.contains(key), qPrintable(key));
+        QWidget* target = dialog.focusWidget();
+        QVERIFY2(target, "the dialog lost the focus");
+        const Qt::Key code = names.value(key);
+        QTest::keyClick(target, code, code == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
 constexpr std::int16_t kOneLeft = 150;
 constexpr std::int16_t kTwoLeft = 10050;
 constexpr double kKeypadElsewhere = 777;
@@ -109,12 +128,14 @@ private Q_SLOTS:
     void numberOfPlayersDialogShowsTheCurrentNumber();
     void numberOfPlayersDialogOutcome_data();
     void numberOfPlayersDialogOutcome();
+    void numberOfPlayersByKeyboard_data();
     void numberOfPlayersByKeyboard();
 
     void equationOptionsDialogShowsTheSettings_data();
     void equationOptionsDialogShowsTheSettings();
     void equationOptionsDialogOutcome_data();
     void equationOptionsDialogOutcome();
+    void equationOptionsByKeyboard_data();
     void equationOptionsByKeyboard();
 
     void numberOfPlayersMenuDealsOnlyForAChange_data();
@@ -249,18 +270,34 @@ void TestOptions::numberOfPlayersDialogOutcome()
     QCOMPARE(pipwick::geometry(keypad), QRectF(keypadLeft, 4200, 1452, 1572));
 }
 
+void TestOptions::numberOfPlayersByKeyboard_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("playersAfter");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("arrow to two, Enter") << 1 << "down enter" << 2 << true;
+    QTest::newRow("arrow to one, Enter") << 2 << "up enter" << 1 << true;
+    // Round the dialog by Tab: back in the group at the choice, not the first.
+    QTest::newRow("Tab round, arrow, Enter") << 2 << "tab tab tab up enter" << 1 << true;
+    QTest::newRow("Space keeps the choice") << 2 << "space enter" << 2 << false;
+    QTest::newRow("arrow, then Escape") << 1 << "down escape" << 1 << false;
+}
+
 void TestOptions::numberOfPlayersByKeyboard()
 {
-    globals().NumPlayers = 1;
+    QFETCH(int, players);
+    QFETCH(QString, keys);
+    QFETCH(int, playersAfter);
+    QFETCH(bool, accepted);
+    globals().NumPlayers = static_cast<std::int16_t>(players);
     NumberOfPlayersDialog dialog(nullptr);
     showActive(dialog);
-    QCOMPARE(dialog.focusWidget(), dialog.optNumPlayers[0]);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-    QVERIFY(dialog.optNumPlayers[1]->isChecked());
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(globals().NumPlayers, 2);
-    QVERIFY(globals().DialogAccepted);
+    QCOMPARE(dialog.focusWidget(), dialog.optNumPlayers[std::size_t(players - 1)]);
+    pressKeys(dialog, keys);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(globals().NumPlayers, playersAfter);
+    QCOMPARE(globals().DialogAccepted, accepted);
 }
 
 // ---------------------------------------------------------------------------
@@ -393,28 +430,50 @@ void TestOptions::equationOptionsDialogOutcome()
     QCOMPARE(g.LowOperand, 1);
 }
 
+void TestOptions::equationOptionsByKeyboard_data()
+{
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("highestAfter");
+    QTest::addColumn<int>("typeAfter");
+    QTest::addColumn<bool>("accepted");
+    // The keyboard starts on the highest number chosen; Tab goes on to the
+    // type chosen, and there the arrow keys change it.
+    QTest::newRow("Tab to the type chosen, arrow up")
+        << 12 << 2 << "tab up enter" << 12 << 1 << true;
+    QTest::newRow("arrow down the numbers") << 12 << 2 << "down enter" << 15 << 2 << true;
+    QTest::newRow("back by Shift+Tab to the new number")
+        << 12 << 3 << "down tab backtab down enter" << 20 << 3 << true;
+    QTest::newRow("from the first type to the last")
+        << 9 << 0 << "tab down down down enter" << 9 << 3 << true;
+    QTest::newRow("Space keeps the choice") << 10 << 1 << "tab space enter" << 10 << 1 << true;
+    QTest::newRow("arrows, then Escape") << 10 << 1 << "down tab down escape" << 10 << 1 << false;
+    // A type with no option of its own shows none: Tab stops at the first,
+    // and Space chooses it.
+    QTest::newRow("no type chosen, Space") << 9 << 7 << "tab space enter" << 9 << 0 << true;
+}
+
 void TestOptions::equationOptionsByKeyboard()
 {
+    QFETCH(int, highest);
+    QFETCH(int, type);
+    QFETCH(QString, keys);
+    QFETCH(int, highestAfter);
+    QFETCH(int, typeAfter);
+    QFETCH(bool, accepted);
     GameState& g = globals();
-    g.HighestOperand = 9;
-    g.EquationType = 0;
-    g.PointsPerAnswer = 1;
+    g.HighestOperand = static_cast<std::int16_t>(highest);
+    g.EquationType = type;
+    g.DialogAccepted = !accepted;
     EquationOptionsDialog dialog;
     showActive(dialog);
-    QCOMPARE(dialog.focusWidget(), dialog.optHighestOperand[0]);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-    QVERIFY(dialog.optHighestOperand[3]->isChecked());
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
-    QCOMPARE(dialog.focusWidget(), dialog.optAddition);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
-    QVERIFY(dialog.optSubtraction->isChecked());
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(g.HighestOperand, 15);
-    QCOMPARE(g.EquationType, 1);
-    QCOMPARE(g.PointsPerAnswer, 2);
+    QCOMPARE(qobject_cast<QRadioButton*>(dialog.focusWidget())->text(), QString::number(highest));
+    pressKeys(dialog, keys);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(g.HighestOperand, highestAfter);
+    QCOMPARE(g.EquationType, typeAfter);
+    QCOMPARE(g.DialogAccepted, accepted);
 }
 
 // ---------------------------------------------------------------------------

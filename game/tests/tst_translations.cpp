@@ -342,13 +342,14 @@ void TestTranslations::playWindowSpeaksGerman()
     QCOMPARE(window.lblPlayer2->text(), QStringLiteral("Spieler 2"));
     // What a screen reader says: the game's own words and the tiles' (the
     // library's catalogue).
-    QCOMPARE(window.txtPlayer2->accessibleName(), QStringLiteral("Antwort von Spieler 2"));
+    QCOMPARE(window.txtPlayer2->accessibleName(), QStringLiteral("Antwort von Spieler 2, rechts"));
     pipwick::CTile* tile = window.eq_left[0];
     tile->setOperator(QString(QChar(0x00D7)));
     tile->setOp1(3);
     tile->setOp2(7);
-    tile->DrawEquation();
+    tile->setDrawState(pipwick::tile_math_symbol);
     QCOMPARE(tile->spokenText(), QStringLiteral("3 mal 7"));
+    QCOMPARE(tile->accessibleName(), QStringLiteral("3 mal 7, links, Reihe 1"));
 
     QString message;
     ModalScript wrongPassword({{QString(), [&](QWidget* box) {

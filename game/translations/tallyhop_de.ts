@@ -21,6 +21,10 @@
         <source>About Tallyhop</source>
         <translation>Über Tallyhop</translation>
     </message>
+    <message>
+        <source>Tallyhop icon</source>
+        <translation>Tallyhop-Symbol</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::CommandLine</name>
@@ -230,10 +234,6 @@
         <translation>Ziffernblock Löschen</translation>
     </message>
     <message>
-        <source>Player %1 answer</source>
-        <translation>Antwort von Spieler %1</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Punkte: %1</translation>
     </message>
@@ -248,6 +248,44 @@
     <message>
         <source>What is %1?</source>
         <translation>Wie viel ist %1?</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spielbereich</translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>left row %1</source>
+        <translation>links, Reihe %1</translation>
+    </message>
+    <message>
+        <source>right row %1</source>
+        <translation>rechts, Reihe %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A tile&apos;s name: its equation in words, then where it is (&quot;3 plus 7, left row 2&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Player %1 answer, left</source>
+        <translation>Antwort von Spieler %1, links</translation>
+    </message>
+    <message>
+        <source>Player %1 answer, right</source>
+        <translation>Antwort von Spieler %1, rechts</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A score that has just changed, then the next question: &quot;Score 3. What is 4 plus 5?&quot;</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -275,6 +313,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tallyhop::SplashWindow</name>
+    <message>
+        <source>Tallyhop icon</source>
+        <translation>Tallyhop-Symbol</translation>
     </message>
 </context>
 <context>

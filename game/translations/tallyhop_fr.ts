@@ -21,6 +21,10 @@
         <source>About Tallyhop</source>
         <translation>À propos de Tallyhop</translation>
     </message>
+    <message>
+        <source>Tallyhop icon</source>
+        <translation>Icône de Tallyhop</translation>
+    </message>
 </context>
 <context>
     <name>tallyhop::CommandLine</name>
@@ -230,10 +234,6 @@
         <translation>Pavé numérique Effacer</translation>
     </message>
     <message>
-        <source>Player %1 answer</source>
-        <translation>Réponse du joueur %1</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
@@ -248,6 +248,44 @@
     <message>
         <source>What is %1?</source>
         <translation>Combien font %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Aire de jeu</translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>left row %1</source>
+        <translation>à gauche, rangée %1</translation>
+    </message>
+    <message>
+        <source>right row %1</source>
+        <translation>à droite, rangée %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A tile&apos;s name: its equation in words, then where it is (&quot;3 plus 7, left row 2&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Player %1 answer, left</source>
+        <translation>Réponse du joueur %1, à gauche</translation>
+    </message>
+    <message>
+        <source>Player %1 answer, right</source>
+        <translation>Réponse du joueur %1, à droite</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A score that has just changed, then the next question: &quot;Score 3. What is 4 plus 5?&quot;</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -275,6 +313,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tallyhop::SplashWindow</name>
+    <message>
+        <source>Tallyhop icon</source>
+        <translation>Icône de Tallyhop</translation>
     </message>
 </context>
 <context>

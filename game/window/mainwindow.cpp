@@ -394,8 +394,9 @@ void MainWindow::arrive()
         {g.Player1Score, g.Player2Score}, g.NumPlayers, ReceivingSide, g.PointsPerAnswer);
     g.Player1Score = point.scores.player1;
     g.Player2Score = point.scores.player2;
-    scoreLabel(point.label)->setText(QString::number(point.shown));
-    describeScores();
+    QLabel* scored = scoreLabel(point.label);
+    scored->setText(QString::number(point.shown));
+    nameScore(scored);
 
     RedealTile();
     if (interrupted("re-deal"))
@@ -408,9 +409,14 @@ void MainWindow::arrive()
     TargetTile = turn.targetTile;
     const bool left = ReceivingSide == rally::LeftSide;
     QLineEdit* box = left ? txtPlayer1 : txtPlayer2;
-    box->clear();
-    announceCrossing();
+    // The box takes the focus before it is emptied. A screen reader reads a
+    // box as it takes the focus, but the events of emptying it come first
+    // otherwise, and a reader that follows the caret there has already
+    // counted the box as focused when the focus arrives: it says nothing,
+    // not even the question.
+    announceCrossing(scored);
     box->setFocus();
+    box->clear();
     (left ? shpRight : shpLeft)->setBorderColor(rally::WaitingFrameColor);
     (left ? shpLeft : shpRight)->setBorderColor(rally::ReceivingFrameColor);
     ComputeBallPath();
@@ -471,10 +477,13 @@ std::int16_t MainWindow::ComputeAnswer()
 void MainWindow::cmdStart_Click()
 {
     EnableMenus(false);
-    cmdStart->setEnabled(false);
-    picBall->show();
+    // The box takes the focus before Start gives it up: a disabled button
+    // hands the focus on to the next in the Tab order (Quit), which a screen
+    // reader would read out on the way.
     announceCrossing();
     txtPlayer1->setFocus();
+    cmdStart->setEnabled(false);
+    picBall->show();
     shpLeft->setBorderColor(rally::ReceivingFrameColor);
     tmrMove->start();
 }

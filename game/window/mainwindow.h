@@ -126,7 +126,11 @@ private:
     void nameForAccessibility();
     void describeAnswerBoxes();
     void describeScores();
-    void announceCrossing();
+    void nameScore(QLabel* label);
+    void nameTile(pipwick::CTile* tile);
+    // The question of the crossing that begins, after the score label that
+    // has just changed, if any.
+    void announceCrossing(const QLabel* scored = nullptr);
     void quietAnnouncements();
     void runSplash();
     void setUpAnswerEntry();

@@ -4,63 +4,46 @@
 // What a screen reader is told about the play window: the names of its
 // controls, each score as one phrase, and at every crossing which equation the
 // receiving player must answer.
+//
+// Orca, the reader of the desktops this runs on, reads a box when it takes the
+// focus: its label, its role and its description. It says nothing of a later
+// change of name or description, for the toolkit hands the changed object
+// instead of the new text with the event. So the question, and a score that
+// has just changed, are the receiving box's description before it takes the
+// focus, and that focus change must be the first thing the reader hears of
+// the box (see the arrival).
 #include <game/globals.h>
 #include <game/mainwindow.h>
+#include <game/readertree.h>
 
+#include <halloffame/hof.h>
 #include <pipwick/ctile.h>
+#include <pipwick/randnumbers.h>
+#include <pipwick/shape.h>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
-#include <mutex>
+#include <algorithm>
 
 namespace tallyhop {
 
 namespace {
 
-// The field and the ball are picture boxes, plain frames to the toolkit, which
-// tells a screen reader they are frames (windows). They say what they are.
-const char* const kRoleProperty = "tallyhopAccessibleRole";
-
-class PictureAccessible final : public QAccessibleWidget
+// Only a real change is told: the toolkit tells a reader of every name or
+// description given, the same one again included.
+void rename(QWidget* widget, const QString& name)
 {
-public:
-    PictureAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    // The ball's pictures are how it is drawn, not things of their own.
-    int childCount() const override
-    {
-        return role() == QAccessible::Graphic ? 0 : QAccessibleWidget::childCount();
-    }
-    QAccessibleInterface* child(int index) const override
-    {
-        return role() == QAccessible::Graphic ? nullptr : QAccessibleWidget::child(index);
-    }
-};
-
-QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("QFrame"))
-        return nullptr;
-    const QVariant role = object->property(kRoleProperty);
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!role.isValid() || !widget)
-        return nullptr;
-    return new PictureAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
-void setRole(QWidget* widget, QAccessible::Role role)
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(pictureFactory); });
-    widget->setProperty(kRoleProperty, int(role));
-}
-
-// Only a real change is told: a screen reader reads out every one.
 void describe(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)
@@ -71,9 +54,31 @@ void describe(QWidget* widget, const QString& description)
 
 void MainWindow::nameForAccessibility()
 {
-    setRole(picField, QAccessible::Canvas);
+    // The field and the ball are picture boxes, plain frames to the toolkit,
+    // which tells a reader they are frames (windows); the shapes only draw
+    // behind the controls, and the random-number service is never shown.
+    QWidget* client = centralWidget();
+    readertree::setRole(client, QAccessible::Client);
+    client->setAccessibleName(tr("Play area"));
+    for (QWidget* drawing :
+         {static_cast<QWidget*>(shpOnePlayerScore), static_cast<QWidget*>(shpTwoPlayerScore),
+          static_cast<QWidget*>(shpLeft), static_cast<QWidget*>(shpRight),
+          static_cast<QWidget*>(shpGame), static_cast<QWidget*>(PwRandNumbers)})
+        readertree::leaveOut(drawing);
+    // Not a control of the window; it only keeps the records.
+    HOF->setAccessibleName(tr("Hall Of Fame"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    // An open menu is read by its caption, as its item in the bar is.
+    for (QMenu* menu : {mnuGame, mnuOptions, mnuHallOfFame, mnuHelp})
+        menu->setAccessibleName(menu->menuAction()->iconText());
+
+    readertree::setRole(picField, QAccessible::Canvas);
     picField->setAccessibleName(tr("Playing field"));
-    setRole(picBall, QAccessible::Graphic);
+    // The ball is met in the field, not in the field's drawing surface.
+    if (auto* surface =
+            picField->findChild<QWidget*>(QStringLiteral("surface"), Qt::FindDirectChildrenOnly))
+        readertree::passOver(surface);
+    readertree::setRole(picBall, QAccessible::Graphic);
     picBall->setAccessibleName(tr("Ball"));
     frameKeypad->setAccessibleName(tr("Keypad"));
     for (std::size_t digit = 0; digit <= 9; ++digit)
@@ -82,31 +87,63 @@ void MainWindow::nameForAccessibility()
     // A label with a buddy tells assistive technology what the box is for.
     lblPlayer1->setBuddy(txtPlayer1);
     lblPlayer2->setBuddy(txtPlayer2);
+    // Each tile by its place as well as its equation; the name follows every
+    // new equation the tile draws.
+    for (const auto* column : {&eq_left, &eq_right}) {
+        for (pipwick::CTile* tile : *column) {
+            nameTile(tile);
+            connect(tile, &pipwick::CTile::propertyChanged, this, [this, tile] { nameTile(tile); });
+        }
+    }
     describeAnswerBoxes();
     describeScores();
+}
+
+void MainWindow::nameTile(pipwick::CTile* tile)
+{
+    const bool left = std::find(eq_left.begin(), eq_left.end(), tile) != eq_left.end();
+    const auto& column = left ? eq_left : eq_right;
+    const int row = int(std::find(column.begin(), column.end(), tile) - column.begin()) + 1;
+    const QString place = left ? tr("left row %1").arg(row) : tr("right row %1").arg(row);
+    const QString shown = tile->spokenText();
+    //: A tile's name: its equation in words, then where it is ("3 plus 7, left row 2").
+    rename(tile, shown.isEmpty() ? place : tr("%1, %2").arg(shown, place));
 }
 
 void MainWindow::describeAnswerBoxes()
 {
     // The right box belongs to whoever its label names: player 1 answers on
-    // both sides in a one-player game.
+    // both sides in a one-player game, and the side tells the two boxes apart.
+    // A reader names a box after its label, so the label carries the name too.
     const int right = globals().NumPlayers == 2 ? 2 : 1;
-    txtPlayer1->setAccessibleName(tr("Player %1 answer").arg(1));
-    txtPlayer2->setAccessibleName(tr("Player %1 answer").arg(right));
+    const QString leftName = tr("Player %1 answer, left").arg(1);
+    const QString rightName = tr("Player %1 answer, right").arg(right);
+    rename(txtPlayer1, leftName);
+    rename(lblPlayer1, leftName);
+    rename(txtPlayer2, rightName);
+    rename(lblPlayer2, rightName);
 }
 
 void MainWindow::describeScores()
 {
-    // A reader meets the caption "Score" and the number as two labels; each
-    // number label says the whole phrase.
-    lblOnePlayerScore->setAccessibleName(tr("Score %1").arg(lblOnePlayerScore->text()));
-    lblTwoPlayerScore_Player1->setAccessibleName(
-        tr("Player %1 score %2").arg(QString::number(1), lblTwoPlayerScore_Player1->text()));
-    lblTwoPlayerScore_Player2->setAccessibleName(
-        tr("Player %1 score %2").arg(QString::number(2), lblTwoPlayerScore_Player2->text()));
+    // The other mode's labels, hidden, keep their text and so tell nothing.
+    for (QLabel* label : {lblOnePlayerScore, lblTwoPlayerScore_Player1, lblTwoPlayerScore_Player2})
+        nameScore(label);
 }
 
-void MainWindow::announceCrossing()
+void MainWindow::nameScore(QLabel* label)
+{
+    // A reader meets the caption "Score" and the number as two labels; each
+    // number label says the whole phrase.
+    if (label == lblOnePlayerScore)
+        rename(label, tr("Score %1").arg(label->text()));
+    else
+        rename(label, tr("Player %1 score %2")
+                          .arg(QString::number(label == lblTwoPlayerScore_Player1 ? 1 : 2),
+                               label->text()));
+}
+
+void MainWindow::announceCrossing(const QLabel* scored)
 {
     pipwick::CTile* target = targetTile();
     for (const auto* column : {&eq_left, &eq_right})
@@ -114,13 +151,12 @@ void MainWindow::announceCrossing()
             if (tile != target)
                 describe(tile, QString());
     describe(target, tr("The ball is heading for this tile."));
-    // There is no announcement to make in this toolkit: the receiving box's
-    // description changes (with its event) just before it takes the focus,
-    // which a screen reader reads out with the box.
     QLineEdit* receiving = ReceivingSide == 0 ? txtPlayer1 : txtPlayer2;
     QLineEdit* other = ReceivingSide == 0 ? txtPlayer2 : txtPlayer1;
     describe(other, QString());
-    describe(receiving, tr("What is %1?").arg(target->spokenText()));
+    const QString question = tr("What is %1?").arg(target->spokenText());
+    //: A score that has just changed, then the next question: "Score 3. What is 4 plus 5?"
+    describe(receiving, scored ? tr("%1. %2").arg(scored->accessibleName(), question) : question);
 }
 
 void MainWindow::quietAnnouncements()

@@ -3,6 +3,7 @@
 
 // The control as the play window drives it: records across instances, every
 // message it shows, its windows answered from the keyboard, and the password.
+#include "dialogs.h"
 #include "passwordfile.h"
 #include "safefile.h"
 #include <halloffame/hof.h>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -610,6 +612,36 @@ private Q_SLOTS:
         PasswordFile stored(HOF::passwordFilePath());
         QVERIFY(stored.matches(kPassword));
         QVERIFY(!stored.matches(kPassword + u'x'));
+    }
+
+    void eachDialogNamesItsDefaultButton_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("button");
+        QTest::newRow("records") << QStringLiteral("records") << int(QDialogButtonBox::Close);
+        QTest::newRow("password") << QStringLiteral("password") << int(QDialogButtonBox::Ok);
+        QTest::newRow("choose a password") << QStringLiteral("choose") << int(QDialogButtonBox::Ok);
+    }
+
+    void eachDialogNamesItsDefaultButton()
+    {
+        // From the start, not only once a button box finds it has none as it
+        // shows: a reader told of the dialog hears which button Enter presses.
+        QFETCH(QString, dialog);
+        QFETCH(int, button);
+        std::unique_ptr<QDialog> window;
+        if (dialog == QLatin1String("records"))
+            window =
+                std::make_unique<famery::detail::RecordsDialog>(QList<famery::Record>{}, nullptr);
+        else if (dialog == QLatin1String("password"))
+            window = std::make_unique<famery::detail::PasswordDialog>(nullptr);
+        else
+            window = std::make_unique<famery::detail::ChoosePasswordDialog>(nullptr);
+        auto* box = window->findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        for (QAbstractButton* each : box->buttons())
+            QCOMPARE(static_cast<QPushButton*>(each)->isDefault(),
+                     box->standardButton(each) == QDialogButtonBox::StandardButton(button));
     }
 
     void choosingCanBeCancelled()

@@ -114,7 +114,7 @@ fuzz: build
 	  QT_QPA_PLATFORM=offscreen HOME=$$runtime XDG_DATA_HOME=$$runtime/.local/share \
 	  XDG_CONFIG_HOME=$$runtime/.config XDG_CACHE_HOME=$$runtime/.cache \
 	  XDG_RUNTIME_DIR=$$runtime TALLYHOP_NO_SPLASH=1 LANGUAGE=en \
-	  QT_LOGGING_RULES='qt.multimedia*=false' TALLYHOP_MONKEY_EVENTS=$(MONKEY_EVENTS) \
+	  TALLYHOP_MONKEY_EVENTS=$(MONKEY_EVENTS) \
 	  $(BUILD_DIR)/game/tests/tst_monkey; status=$$?; rm -rf $$runtime; exit $$status; \
 	else echo "no monkey test in $(BUILD_DIR) yet: skipped"; fi
 

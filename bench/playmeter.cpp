@@ -6,6 +6,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QJsonDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,13 +72,15 @@ double percentile(const std::vector<double>& sorted, double fraction)
 {
     if (sorted.empty())
         return 0;
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
 PlayMeter::PlayMeter(QTimer* ticker, std::function<void()> start, std::function<void()> stop,
-                     PlayPlan plan)
-    : m_ticker(ticker), m_start(std::move(start)), m_stop(std::move(stop)), m_plan(plan)
+                     PlayPlan plan, std::function<void(QJsonObject)> measured)
+    : m_ticker(ticker), m_start(std::move(start)), m_stop(std::move(stop)), m_plan(plan),
+      m_measured(std::move(measured))
 {
     // One more tick than the crossings take, so the last arrival's work is
     // inside the measured span.
@@ -126,9 +130,7 @@ bool PlayMeter::eventFilter(QObject* watched, QEvent* event)
         if (m_ticks.size() == m_ticks.capacity()) {
             m_playCpuEnd = cpuNs();
             m_playing = false;
-            m_ticker->stop(); // this last tick moves nothing
             QMetaObject::invokeMethod(this, &PlayMeter::finish, Qt::QueuedConnection);
-            return true;
         }
     }
     return false;
@@ -140,18 +142,18 @@ void PlayMeter::finish()
     const double wall = static_cast<double>(m_ticks.back() - m_ticks.front());
     const double tickCpu = 100.0 * static_cast<double>(m_playCpuEnd - m_playCpuStart) / wall;
     const std::vector<double> deviations = intervalDeviations(m_ticks, m_plan.intervalMs);
-    const auto late = std::count_if(deviations.begin(), deviations.end(),
-                                    [](double d) { return d > 5.0; });
-    std::printf("benchplay {\"idle_cpu\": %.4f, \"idle_wakeups\": %.2f, \"tick_cpu\": %.4f, "
-                "\"ticks\": %zu, \"crossings\": %d, \"play_seconds\": %.3f, "
-                "\"dev_median\": %.4f, \"dev_p99\": %.4f, \"dev_max\": %.4f, "
-                "\"late_ticks\": %lld}\n",
-                m_idleCpuPercent, m_idleWakeupsPerSecond, tickCpu, m_ticks.size() - 1,
-                m_plan.crossings, wall / 1e9, percentile(deviations, 0.5),
-                percentile(deviations, 0.99), deviations.empty() ? 0.0 : deviations.back(),
-                static_cast<long long>(late));
-    std::fflush(stdout);
-
+    const auto late =
+        std::count_if(deviations.begin(), deviations.end(), [](double d) { return d > 5.0; });
+    QJsonObject figures{{QStringLiteral("idle_cpu"), m_idleCpuPercent},
+                        {QStringLiteral("idle_wakeups"), m_idleWakeupsPerSecond},
+                        {QStringLiteral("tick_cpu"), tickCpu},
+                        {QStringLiteral("ticks"), qint64(m_ticks.size() - 1)},
+                        {QStringLiteral("crossings"), m_plan.crossings},
+                        {QStringLiteral("play_seconds"), wall / 1e9},
+                        {QStringLiteral("dev_median"), percentile(deviations, 0.5)},
+                        {QStringLiteral("dev_p99"), percentile(deviations, 0.99)},
+                        {QStringLiteral("dev_max"), deviations.empty() ? 0.0 : deviations.back()},
+                        {QStringLiteral("late_ticks"), qint64(late)}};
     // For a closer look: every tick's time, in ms from the first.
     const QByteArray ticksFile = qgetenv("BENCH_TICKS_OUT");
     if (!ticksFile.isEmpty()) {
@@ -161,6 +163,26 @@ void PlayMeter::finish()
             std::fclose(f);
         }
     }
+    m_measured(figures);
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void reportGameEnd(QJsonObject figures)
+{
+    figures.insert(QStringLiteral("rss_end"), residentMiB());
+    std::printf("benchplay %s\n",
+                QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
     QCoreApplication::quit();
 }
 

@@ -7,6 +7,7 @@
 // both are measured by the same code.
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 
 #include <cstdint>
@@ -19,11 +20,11 @@ namespace bench {
 
 struct PlayPlan
 {
-    int settleMs = 300;      // after start-up, before the idle measurement
-    int idleMs = 1000;       // waiting at Ready, no ball moving
-    int crossings = 3;       // whole crossings of the ball measured
+    int settleMs = 300; // after start-up, before the idle measurement
+    int idleMs = 1000;  // waiting at Ready, no ball moving
+    int crossings = 3;  // whole crossings of the ball measured
     int stepsPerCrossing = 150;
-    int intervalMs = 20;     // the nominal tick interval
+    int intervalMs = 20; // the nominal tick interval
 };
 
 // Reads the plan from the BENCH_IDLE_MS and BENCH_CROSSINGS environment
@@ -33,14 +34,14 @@ PlayPlan planFromEnvironment();
 class PlayMeter : public QObject
 {
 public:
-    // start sets the ball going; stop halts it. The ticker is the timer whose
-    // timeouts move the ball; its ticks are timed before its handler runs.
+    // start sets the ball going; stop is called once the crossings are
+    // measured, and measured then gets the figures. The ticker is the timer
+    // whose timeouts move the ball; its ticks are timed before its handler runs.
     PlayMeter(QTimer* ticker, std::function<void()> start, std::function<void()> stop,
-              PlayPlan plan);
+              PlayPlan plan, std::function<void(QJsonObject)> measured);
 
-    // Runs the plan from the event loop, then prints one line
-    // "benchplay {json}" on stdout and quits the application. With
-    // BENCH_TICKS_OUT set to a file name, every tick's time goes there too.
+    // Runs the plan from the event loop. With BENCH_TICKS_OUT set to a file
+    // name, every tick's time goes there too.
     void begin();
 
 protected:
@@ -55,6 +56,7 @@ private:
     std::function<void()> m_start;
     std::function<void()> m_stop;
     PlayPlan m_plan;
+    std::function<void(QJsonObject)> m_measured;
 
     std::int64_t m_idleCpuStart = 0;
     std::int64_t m_idleWallStart = 0;
@@ -75,5 +77,12 @@ std::vector<double> intervalDeviations(const std::vector<std::int64_t>& ticksNs,
 
 // The value at the given fraction (0..1) of sorted values, nearest rank.
 double percentile(const std::vector<double>& sorted, double fraction);
+
+// The process's resident memory now, in MiB.
+double residentMiB();
+
+// Prints "benchplay {json}" on stdout, the figures and the memory resident
+// now as "rss_end", and quits the application: the end of a measured game.
+void reportGameEnd(QJsonObject figures);
 
 } // namespace bench

@@ -35,7 +35,7 @@ endfunction()
 
 # A QtTest executable registered with CTest, run without a display. Each test has
 # a home of its own, emptied before every run (a CTest fixture), so that neither
-# the Hall of Fame's test-mode data folder, settings nor the audio back end's
+# the Hall of Fame's test-mode data folder, settings nor the sound client's
 # runtime files carry over from an earlier or a crashed run, or from another test.
 # The suite speaks English whatever the desktop's language (LANGUAGE): the
 # programs a test starts would otherwise take that language up.
@@ -56,5 +56,5 @@ function(tallyhop_add_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED ${name}_home
     TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/runtime;TALLYHOP_NO_SPLASH=1;QT_LOGGING_RULES=qt.multimedia*=false;LANGUAGE=en")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/runtime;TALLYHOP_NO_SPLASH=1;LANGUAGE=en")
 endfunction()

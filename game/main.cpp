@@ -43,13 +43,16 @@ int main(int argc, char* argv[])
     if (seeded)
         pipwick::random::seed(static_cast<std::uint32_t>(seed));
     window.Form_Load();
-    // Opening the audio device brings its libraries and takes a moment: done once
-    // the dealt game is on the screen, long before the first answer needs a sound.
-    // The desktop theme's icons (its own style of ours, its menu pictures)
-    // come then too: reading its index would hold up the first frame.
+    // Connecting to the sound server brings its client libraries and takes a
+    // moment: done once the dealt game is on the screen, long before the first
+    // answer needs a sound. The desktop theme's icons (its own style of ours,
+    // its menu pictures) come then too.
     tallyhop::afterFirstFrame(&window, [&window] {
         tallyhop::SoundPlayer::instance().preload();
-        QApplication::setWindowIcon(tallyhop::programIcon());
+        // Our own icon is up from the start; only a theme's drawing of it
+        // replaces it (setting an icon sends the window system every size).
+        if (const QIcon themed = tallyhop::themedProgramIcon(); !themed.isNull())
+            QApplication::setWindowIcon(themed);
         window.useThemeIcons();
     });
     // Start-up benchmarks measure the way to a dealt, waiting game and stop there.

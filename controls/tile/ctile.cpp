@@ -15,7 +15,9 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -108,12 +110,44 @@ QFont labelFont(int pointSize)
     return font;
 }
 
+// The face's family as this system has it, its stand-in named at once:
+// asked for a family it lacks, the font database searches for it anew at
+// every size a tile passes through before it takes the stand-in.
+const QString& faceFamily()
+{
+    static const QString family = [] {
+        registerFontSubstitutes();
+        const QString classic = QStringLiteral("MS Sans Serif");
+        return QFontDatabase::hasFamily(classic) ? classic : QFont::substitute(classic);
+    }();
+    return family;
+}
+
 QFont faceFont(int pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(faceFamily());
     font.setWeight(QFont::Bold);
     font.setPointSize(std::max(1, pointSize));
     return font;
+}
+
+// The operator's width in the face, in pixels, measured once for each point
+// size, resolution and text: every tile of a window passes through the same
+// sizes, and measuring shapes the text anew each time.
+double faceTextWidth(const QFont& font, const QPaintDevice* device, const QString& text)
+{
+    static QHash<QString, double> widths;
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(font.key())
+                            .arg(device->logicalDpiX())
+                            .arg(device->logicalDpiY())
+                            .arg(text);
+    const auto found = widths.constFind(key);
+    if (found != widths.cend())
+        return *found;
+    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment)
@@ -573,7 +607,7 @@ void CTile::UserControl_Resize()
     const tile::Layout l = tile::layout(twipSize(), [this](int pointSize) {
         const QFont font = faceFont(pointSize);
         d->face->setFont(font);
-        return QFontMetricsF(font, d->face).horizontalAdvance(variantText(d->op)) * TwipsPerPixel;
+        return faceTextWidth(font, d->face, variantText(d->op)) * TwipsPerPixel;
     });
 
     pipwick::setGeometry(d->face, l.face);

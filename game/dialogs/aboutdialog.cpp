@@ -3,6 +3,7 @@
 
 // The About box.
 #include <game/aboutdialog.h>
+#include <game/fonts.h>
 
 #include <game/buildconfig.h>
 #include <game/pictures.h>
@@ -10,6 +11,8 @@
 
 #include <pipwick/twips.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -40,17 +43,46 @@ QIcon ownProgramIcon()
                        QStringLiteral(":/icons/tallyhop.svg"));
 }
 
+QIcon themedProgramIcon()
+{
+    // An icon theme of the user's may draw the game's icon in its own style.
+    // It is looked for where themes keep application icons, file by file:
+    // asking the theme by name reads its whole index and its parents' first,
+    // a sixth of all the work of a start. The hicolor theme holds our own
+    // pictures, which are built in.
+    const QString theme = QIcon::themeName();
+    QIcon themed;
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
+        return themed;
+    for (const QString& base : QIcon::themeSearchPaths()) {
+        const QDir dir(base + QLatin1Char('/') + theme);
+        if (!dir.exists())
+            continue;
+        for (int size : {16, 22, 24, 32, 48, 64, 96, 128, 256, 512}) {
+            for (const QString& folder :
+                 {QStringLiteral("%1x%1/apps"), QStringLiteral("apps/%1")}) {
+                const QString path =
+                    dir.filePath(folder.arg(size) + QStringLiteral("/tallyhop.png"));
+                if (QFileInfo::exists(path))
+                    themed.addFile(path, QSize(size, size));
+            }
+        }
+        const QString scalable = dir.filePath(QStringLiteral("scalable/apps/tallyhop.svg"));
+        if (QFileInfo::exists(scalable))
+            themed.addFile(scalable);
+    }
+    return themed;
+}
+
 QIcon programIcon()
 {
-    // An installed game finds its icon in the desktop's theme, which a theme
-    // of the user's may draw in its own style.
-    return QIcon::fromTheme(QStringLiteral("tallyhop"), ownProgramIcon());
+    const QIcon themed = themedProgramIcon();
+    return themed.isNull() ? ownProgramIcon() : themed;
 }
 
 QFont dialogFont()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    return QFont(QStringLiteral("MS Sans Serif"), 8);
+    return sansSerifFont(8);
 }
 
 void widenToFit(QLabel* label)

@@ -21,8 +21,10 @@ QString creditsLine();
 // The program's icon: the desktop theme's when it has one, else our own,
 // scalable to any size.
 QIcon programIcon();
-// Our own icon alone. Looking into the desktop's theme reads its index, which
-// takes a few milliseconds the first frame should not wait for.
+// The icon theme's own drawing of the program's icon, or a null icon where
+// the theme has none (hicolor holds ours). A few file lookups, no more.
+QIcon themedProgramIcon();
+// Our own icon alone, built in.
 QIcon ownProgramIcon();
 // The face of both windows, the classic dialog font, whichever window of the
 // program happens to be made first.

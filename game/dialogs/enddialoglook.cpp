@@ -5,6 +5,8 @@
 // their size, and what a screen reader hears when one opens.
 #include <game/enddialoglook.h>
 
+#include <game/fonts.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -32,8 +34,7 @@ void applyLook(QDialog* dialog)
     dialog->setAutoFillBackground(true);
     // The play window's face, a little larger: these texts are read, not glanced
     // at. A larger desktop font is kept.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(std::max(10.0, QApplication::font().pointSizeF()));
+    const QFont font = sansSerifFont(std::max(10.0, QApplication::font().pointSizeF()));
     dialog->setFont(font);
     dialog->setModal(true);
 }

@@ -5,6 +5,8 @@
 // frames, a caption never cut short, and option groups entered at the choice.
 #include <game/optionsdialoglook.h>
 
+#include <game/fonts.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -23,8 +25,7 @@ namespace optionsdialog {
 void applyLook(QDialog* dialog)
 {
     // The play window's face, at least as large as the desktop's.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(std::max(9.0, QApplication::font().pointSizeF()));
+    const QFont font = sansSerifFont(std::max(9.0, QApplication::font().pointSizeF()));
     dialog->setFont(font);
     dialog->setModal(true);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

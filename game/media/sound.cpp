@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Sounds by name over a back end module that is loaded on first need: a start
-// and a muted run never load the audio libraries, and a missing module or audio
-// system stays silent.
+// and a muted run never load the audio libraries, and a missing module or sound
+// server stays silent.
 #include <game/sound.h>
 
 #include "soundbackend.h"
 
+#include <game/buildconfig.h>
+#include <game/wave.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPluginLoader>
@@ -43,7 +47,7 @@ QStringList SoundPlayer::backendFolders()
         return folderSetting();
     const QString here = QCoreApplication::applicationDirPath();
     return {here, QDir::cleanPath(here + QLatin1Char('/') +
-                                  QLatin1String(TALLYHOP_SOUND_PLUGIN_RELATIVE_DIR))};
+                                  QLatin1String(buildconfig::soundModuleDirFromBinDir))};
 }
 
 void SoundPlayer::setBackendFolders(const QStringList& folders)
@@ -80,36 +84,58 @@ SoundBackend* SoundPlayer::backend()
     // Only a file of the expected name in one of the program's own folders is
     // loaded, never one found through a search path.
     for (const QString& folder : backendFolders()) {
-        const QString path = QDir(folder).filePath(QLatin1String(TALLYHOP_SOUND_PLUGIN_FILE));
+        const QString path = QDir(folder).filePath(QLatin1String(buildconfig::soundModuleFile));
         if (!QFileInfo(path).isFile())
             continue;
         QPluginLoader loader(path);
-        m_backend = qobject_cast<SoundBackend*>(loader.instance());
-        if (m_backend)
+        QObject* instance = loader.instance();
+        m_backend = qobject_cast<SoundBackend*>(instance);
+        if (m_backend) {
+            // Ours to end, before the application object goes: its thread
+            // must not outlive the waves it plays.
+            m_backendObject.reset(instance);
+            qCDebug(lcSound).noquote() << "sound module" << path << "loaded";
             return m_backend;
-        qCWarning(lcSound).noquote() << "the sound module" << path << "did not load:"
-                                     << loader.errorString();
+        }
+        qCWarning(lcSound).noquote()
+            << "the sound module" << path << "did not load:" << loader.errorString();
     }
     if (!m_backend)
         qCInfo(lcSound) << "no sound module found; the game plays silently";
     return m_backend;
 }
 
+SoundPlayer::~SoundPlayer() = default;
+
 void SoundPlayer::preload()
 {
     if (!m_muted)
-        createEffects();
+        openBackend();
 }
 
-bool SoundPlayer::createEffects()
+bool SoundPlayer::openBackend()
 {
-    if (m_effectsMade)
+    if (m_backendOpen)
         return true;
-    // Without an output no effect is made; a device that turns up later is
-    // picked up by the next request.
     SoundBackend* player = backend();
-    m_effectsMade = player && player->createEffects(m_files, this);
-    return m_effectsMade;
+    if (!player)
+        return false;
+    // Read here, not at start-up: a muted run never decodes them.
+    QHash<QString, Wave> waves;
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        QFile file(it.value());
+        std::optional<Wave> wave =
+            file.open(QIODevice::ReadOnly) ? readWave(file.readAll()) : std::nullopt;
+        if (wave)
+            waves.insert(it.key(), *std::move(wave));
+        else
+            qCWarning(lcSound).noquote() << it.value() << "is not a wave the game can play";
+    }
+    // The back end connects to the sound server in the background, and anew
+    // at each sound while there is none.
+    player->open(waves);
+    m_backendOpen = true;
+    return true;
 }
 
 bool SoundPlayer::play(const QString& name)
@@ -118,7 +144,7 @@ bool SoundPlayer::play(const QString& name)
     if (!m_files.contains(key))
         return false;
     Q_EMIT played(key);
-    if (m_muted || !createEffects())
+    if (m_muted || !openBackend())
         return true;
     m_backend->play(key);
     return true;

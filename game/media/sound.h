@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tallyhop {
 
 class SoundBackend;
@@ -21,18 +23,21 @@ public:
     // Process-wide, created on first use, deleted with the application object.
     // Starts muted when the environment variable TALLYHOP_MUTE is set to a non-zero number.
     static SoundPlayer& instance();
+    ~SoundPlayer() override;
 
-    // Loads the sound back end and creates one effect per wave, so the first sound
-    // starts without a load. Never waits for the waves: they load in the background.
-    // Loads and creates nothing while muted; creates nothing when there is no audio
-    // output. The back end brings Qt Multimedia and the sound server's libraries
-    // with it, so a start calls this once its first frame is on the screen.
+    // Loads the sound back end, hands it the waves and has it connect to the
+    // sound server in the background, so the first sound has nothing to wait
+    // for. Never waits for the server. Loads nothing while muted. The back end
+    // brings the sound server's client libraries with it, so a start calls this
+    // once its first frame is on the screen.
     void preload();
 
     // Plays the wave whose name (without ".wav") matches name regardless of case and
     // returns at once. A new sound cuts off the one playing. An unknown name plays
     // nothing, reports nothing and returns false. Where no sound can be heard (muted,
-    // no audio output) a known name is still reported and returns true.
+    // no sound server) a known name is still reported and returns true. Without a
+    // connection to the server the back end connects anew, so a server that
+    // started late or came back is used from the next sound on.
     bool play(const QString& name);
 
     // Muted, requests are still reported through played() but nothing is heard, and
@@ -54,13 +59,14 @@ Q_SIGNALS:
 
 private:
     explicit SoundPlayer(QObject* parent = nullptr);
-    bool createEffects();
+    bool openBackend();
     SoundBackend* backend();
 
     QHash<QString, QString> m_files; // lower-case name -> resource path
+    std::unique_ptr<QObject> m_backendObject;
     SoundBackend* m_backend = nullptr;
     bool m_backendLooked = false;
-    bool m_effectsMade = false;
+    bool m_backendOpen = false;
     bool m_muted = false;
 };
 

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the sound layer asks of the module that does the playing. The module
-// links Qt Multimedia, and through it the sound server's client and its codec
-// libraries; the program loads it only once a sound is wanted, so a start
-// (and a muted run) never pays for them.
+// links the sound server's client library and what it brings; the program
+// loads it only once a sound is wanted, so a start (and a muted run) never
+// pays for them.
 #pragma once
 
+#include <game/wave.h>
+
 #include <QHash>
-#include <QObject>
 #include <QString>
+#include <QtPlugin>
 
 namespace tallyhop {
 
@@ -18,12 +20,14 @@ class SoundBackend
 public:
     virtual ~SoundBackend() = default;
 
-    // Makes one effect for each wave (lower-case name -> resource path), owned
-    // by owner, and starts loading them without waiting. Makes nothing and
-    // returns false when there is no audio output.
-    virtual bool createEffects(const QHash<QString, QString>& waves, QObject* owner) = 0;
-    // Cuts off the sound playing and starts the named one; returns at once.
-    // A name without an effect plays nothing.
+    // Keeps the waves (lower-case name -> samples) and starts connecting to
+    // the sound server in the background, so that the first sound has no
+    // connection to wait for. Returns at once, server or not.
+    virtual void open(const QHash<QString, Wave>& waves) = 0;
+    // Cuts off the sound playing and starts the named one; returns at once,
+    // never waiting for the server. Without a connection it connects anew
+    // first, so a server that started late or came back is used; where there
+    // is none the sound is dropped. A name without a wave plays nothing.
     virtual void play(const QString& name) = 0;
     // Cuts off the sound playing, if any.
     virtual void stop() = 0;
@@ -31,5 +35,5 @@ public:
 
 } // namespace tallyhop
 
-#define TallyhopSoundBackend_iid "org.tallyhop.SoundBackend/1"
+#define TallyhopSoundBackend_iid "org.tallyhop.SoundBackend/2"
 Q_DECLARE_INTERFACE(tallyhop::SoundBackend, TallyhopSoundBackend_iid)

@@ -11,28 +11,35 @@ set(TALLYHOP_MEDIA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources")
 set(TALLYHOP_HELP_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/tallyhop/help")
 
 add_library(tallyhop_media STATIC
-  media/sound.h media/sound.cpp media/soundbackend.h media/pictures.h media/pictures.cpp)
-tallyhop_public_headers(tallyhop_media game media/sound.h media/pictures.h)
+  media/sound.h media/sound.cpp media/soundbackend.h media/wave.h media/wave.cpp
+  media/fonts.h media/fonts.cpp media/pictures.h media/pictures.cpp)
+tallyhop_public_headers(tallyhop_media game media/sound.h media/wave.h media/fonts.h
+                        media/pictures.h)
 target_link_libraries(tallyhop_media PUBLIC Qt6::Gui)
+# The module's file name and folder come from <game/buildconfig.h>.
+target_include_directories(tallyhop_media PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/buildconfig")
 tallyhop_strict(tallyhop_media)
 
-# The playing itself: a plugin of the program's own over QSoundEffect. Qt
-# Multimedia brings the sound server's client and a handful of codec libraries;
-# loaded by the sound layer when the first frame is up (or a sound is wanted),
-# they stay out of the start and out of muted runs. It sits beside the program
-# in the build tree and in a private folder when installed.
-add_library(tallyhop_sound MODULE media/soundeffects.cpp media/soundbackend.h)
+# The playing itself: a plugin of the program's own over the sound server's
+# client library (libpulse). The library and the handful of libraries behind
+# it are loaded by the sound layer when the first frame is up (or a sound is
+# wanted), so they stay out of the start and out of muted runs. It sits beside
+# the program in the build tree and in a private folder when installed.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)
+add_library(tallyhop_sound MODULE media/pulsesound.cpp media/soundbackend.h media/wave.h)
 set_target_properties(tallyhop_sound PROPERTIES
   OUTPUT_NAME tallyhop-sound
   LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-target_link_libraries(tallyhop_sound PRIVATE Qt6::Core Qt6::Multimedia)
+target_link_libraries(tallyhop_sound PRIVATE Qt6::Core PkgConfig::LIBPULSE)
+# Only for the header that describes a wave.
+target_include_directories(tallyhop_sound PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/tallyhop_media_include")
 tallyhop_strict(tallyhop_sound)
+set(TALLYHOP_SOUND_MODULE_FILE
+    "${CMAKE_SHARED_MODULE_PREFIX}tallyhop-sound${CMAKE_SHARED_MODULE_SUFFIX}")
 set(TALLYHOP_SOUND_PLUGIN_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/tallyhop")
-file(RELATIVE_PATH _sound_relative "${CMAKE_INSTALL_FULL_BINDIR}"
+file(RELATIVE_PATH TALLYHOP_SOUND_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBDIR}/tallyhop")
-target_compile_definitions(tallyhop_media PRIVATE
-  TALLYHOP_SOUND_PLUGIN_FILE="$<TARGET_FILE_NAME:tallyhop_sound>"
-  TALLYHOP_SOUND_PLUGIN_RELATIVE_DIR="${_sound_relative}")
 # Whatever plays sounds through the layer gets the plugin built with it.
 add_dependencies(tallyhop_media tallyhop_sound)
 install(TARGETS tallyhop_sound LIBRARY DESTINATION "${TALLYHOP_SOUND_PLUGIN_INSTALL_DIR}")

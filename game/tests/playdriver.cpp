@@ -17,6 +17,8 @@
 //
 // A run that does not reach the end within two minutes says where it stood
 // and ends the program with status 3.
+#include "playerview.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -51,56 +53,11 @@ QWidget* mainWindow()
     return nullptr;
 }
 
-// The tile the game says the ball is heading for (what a screen reader hears).
-QWidget* targetTile(QWidget* window)
-{
-    for (QWidget* tile : window->findChildren<QWidget*>()) {
-        const QString name = tile->objectName();
-        if ((name.startsWith(QLatin1String("eq_left_")) ||
-             name.startsWith(QLatin1String("eq_right_"))) &&
-            !tile->accessibleDescription().isEmpty())
-            return tile;
-    }
-    return nullptr;
-}
-
-std::optional<int> answerOf(const QWidget* tile)
-{
-    bool ok1 = false;
-    bool ok2 = false;
-    const int a = tile->property("Op1").toString().toInt(&ok1);
-    const int b = tile->property("Op2").toString().toInt(&ok2);
-    const QString op = tile->property("Operator").toString();
-    if (!ok1 || !ok2)
-        return std::nullopt;
-    if (op == QLatin1String("+"))
-        return a + b;
-    if (op == QLatin1String("-"))
-        return a - b;
-    if (op == QString(QChar(215)))
-        return a * b;
-    if (op == QString(QChar(247)) && b != 0)
-        return a / b;
-    return std::nullopt;
-}
-
 QString equationOf(const QWidget* tile)
 {
     return tile->property("Op1").toString() + QLatin1Char(' ') +
            tile->property("Operator").toString() + QLatin1Char(' ') +
            tile->property("Op2").toString();
-}
-
-// Typed as key presses into the box, so the game's own key handling runs.
-void type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Minus;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(box, &press);
-        QCoreApplication::sendEvent(box, &release);
-    }
 }
 
 class Driver : public QObject
@@ -166,19 +123,16 @@ private:
                 endDialog(dialog);
                 return;
             }
-            QWidget* tile = targetTile(window);
+            QWidget* tile = playerview::targetTile(window);
             if (!tile || tile == m_answered)
                 return;
-            const std::optional<int> answer = answerOf(tile);
-            auto* box = window->findChild<QLineEdit*>(
-                tile->objectName().startsWith(QLatin1String("eq_left_"))
-                    ? QStringLiteral("txtPlayer1")
-                    : QStringLiteral("txtPlayer2"));
+            const std::optional<int> answer = playerview::answerOf(tile);
+            QLineEdit* box = playerview::boxFor(window, tile);
             if (!answer || !box)
                 return;
             m_answered = tile;
             if (m_stage == QLatin1String("first crossing")) {
-                type(box, QString::number(*answer));
+                playerview::type(box, QString::number(*answer));
                 say(QStringLiteral("answered %1 = %2 in %3 for %4")
                         .arg(equationOf(tile), box->text(), box->objectName(), tile->objectName()));
                 QTimer::singleShot(1500, this, [this, window = QPointer<QWidget>(window)] {
@@ -188,7 +142,7 @@ private:
                 m_stage = QStringLiteral("second crossing");
             } else {
                 say(QStringLiteral("scored; score %1").arg(score ? score->text() : QString()));
-                type(box, QString::number(*answer + 1));
+                playerview::type(box, QString::number(*answer + 1));
                 say(QStringLiteral("answered %1 = %2 in %3 for %4")
                         .arg(equationOf(tile), box->text(), box->objectName(), tile->objectName()));
                 m_stage = QStringLiteral("miss");

@@ -22,7 +22,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -145,6 +148,8 @@ private Q_SLOTS:
     void dialogsFitTheirScreen_data();
     void dialogsFitTheirScreen();
     void programIconIsSharpAtAnySize();
+    void programIconComesFromTheUsersThemeWhereItHasOne_data();
+    void programIconComesFromTheUsersThemeWhereItHasOne();
 
 private:
     void screens();
@@ -308,6 +313,46 @@ void TestHighDpi::programIconIsSharpAtAnySize()
         QCOMPARE(drawn.size(), QSize(2 * size, 2 * size));
         QCOMPARE(drawn.devicePixelRatio(), 2.0);
     }
+}
+
+void TestHighDpi::programIconComesFromTheUsersThemeWhereItHasOne_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("folder"); // where the theme keeps the icon; empty: nowhere
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("sizes as folders") << "fancy"
+                                      << "48x48/apps" << true;
+    QTest::newRow("sizes inside apps") << "fancy"
+                                       << "apps/48" << true;
+    QTest::newRow("a theme without it") << "fancy"
+                                        << "" << false;
+    QTest::newRow("hicolor holds our own") << "hicolor"
+                                           << "48x48/apps" << false;
+}
+
+void TestHighDpi::programIconComesFromTheUsersThemeWhereItHasOne()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, folder);
+    QFETCH(bool, themed);
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir(themes.path()).mkpath(theme + QLatin1Char('/') + folder));
+        QImage red(48, 48, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(
+            themes.filePath(theme + QLatin1Char('/') + folder + QStringLiteral("/tallyhop.png"))));
+    }
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(theme);
+    const QImage drawn = tallyhop::programIcon().pixmap(QSize(48, 48), 1.0).toImage();
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(name);
+    // The theme's picture is all red; ours has the magenta ball in its middle.
+    QCOMPARE(drawn.pixelColor(24, 24) == QColor(Qt::red), themed);
 }
 
 QTEST_MAIN(TestHighDpi)

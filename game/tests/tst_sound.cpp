@@ -4,6 +4,7 @@
 // The compiled-in media are what the game expects of them, and the sound layer
 // plays them by name without ever holding the game up.
 #include <game/sound.h>
+#include <game/wave.h>
 
 #include <QFile>
 #include <QImage>
@@ -17,40 +18,6 @@
 using tallyhop::SoundPlayer;
 
 namespace {
-
-struct WaveInfo
-{
-    quint16 format = 0;
-    quint16 channels = 0;
-    quint32 rate = 0;
-    quint16 bits = 0;
-    QByteArray samples;
-};
-
-// Walks the RIFF chunks rather than assuming the 44-byte layout, so a file with extra
-// chunks is read as a player would read it.
-WaveInfo readWave(const QByteArray& data)
-{
-    WaveInfo info;
-    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
-        return info;
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const QByteArray id = data.mid(pos, 4);
-        const auto size = qFromLittleEndian<quint32>(data.constData() + pos + 4);
-        const char* body = data.constData() + pos + 8;
-        if (id == "fmt " && size >= 16) {
-            info.format = qFromLittleEndian<quint16>(body);
-            info.channels = qFromLittleEndian<quint16>(body + 2);
-            info.rate = qFromLittleEndian<quint32>(body + 4);
-            info.bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data") {
-            info.samples = data.mid(pos + 8, size);
-        }
-        pos += 8 + size + (size & 1);
-    }
-    return info;
-}
 
 // By hue, since the ball is shaded: its far side is a dark magenta, still not green.
 bool isMagentaish(QRgb c)
@@ -79,25 +46,6 @@ QList<QPoint> streakPixels(const QImage& image)
         }
     }
     return streaks;
-}
-
-// The effects the back end made, found without linking Qt Multimedia here: this
-// test checks that nothing loads it before a sound is wanted.
-QList<QObject*> effectsOf(const SoundPlayer& player)
-{
-    QList<QObject*> effects;
-    for (QObject* child : player.findChildren<QObject*>())
-        if (child->inherits("QSoundEffect"))
-            effects.append(child);
-    return effects;
-}
-
-QObject* effectNamed(const SoundPlayer& player, const QString& name)
-{
-    for (QObject* effect : effectsOf(player))
-        if (effect->objectName() == name)
-            return effect;
-    return nullptr;
 }
 
 // Whether a shared library whose file name starts with stem is mapped into
@@ -142,6 +90,8 @@ private Q_SLOTS:
     void unknownNamesPlayNothing_data();
     void unknownNamesPlayNothing();
     void aNewSoundDoesNotWaitForTheOnePlaying();
+    void wavesAreReadFromTheirChunks_data();
+    void wavesAreReadFromTheirChunks();
 };
 
 void TestSound::initTestCase()
@@ -155,23 +105,25 @@ void TestSound::initTestCase()
 void TestSound::audioLibrariesLoadOnlyWhenASoundIsWanted()
 {
     SoundPlayer& player = SoundPlayer::instance();
-    const QByteArray multimedia = QByteArrayLiteral("libQt6Multimedia.so");
-    const std::optional<bool> atStart = libraryLoaded(multimedia);
+    const QByteArray client = QByteArrayLiteral("libpulse.so");
+    const std::optional<bool> atStart = libraryLoaded(client);
     if (!atStart)
         QSKIP("this system does not show a process its own libraries");
-    QVERIFY2(!*atStart, "the sound layer links Qt Multimedia: every start loads it");
+    QVERIFY2(!*atStart, "the sound layer links the sound server's client: every start loads it");
 
     // Muted, a request is reported and loads nothing.
     player.setMuted(true);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
     player.preload();
     QVERIFY(!player.hasBackend());
-    QCOMPARE(libraryLoaded(multimedia), std::optional<bool>(false));
+    QCOMPARE(libraryLoaded(client), std::optional<bool>(false));
 
     player.setMuted(false);
     player.preload();
     QVERIFY(player.hasBackend());
-    QCOMPARE(libraryLoaded(multimedia), std::optional<bool>(true));
+    QCOMPARE(libraryLoaded(client), std::optional<bool>(true));
+    // Not Qt Multimedia, nor the networking and codecs it would bring.
+    QCOMPARE(libraryLoaded(QByteArrayLiteral("libQt6Multimedia.so")), std::optional<bool>(false));
     player.setMuted(true);
 }
 
@@ -193,13 +145,13 @@ void TestSound::wavesAreShortEightBitMonoSounds()
     // survive that link.
     QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const WaveInfo wave = readWave(file.readAll());
-
-    QCOMPARE(wave.format, quint16(1)); // plain PCM
-    QCOMPARE(wave.channels, quint16(1));
-    QCOMPARE(wave.bits, quint16(8));
+    const std::optional<tallyhop::Wave> read = tallyhop::readWave(file.readAll());
+    QVERIFY(read); // plain PCM
+    const tallyhop::Wave& wave = *read;
+    QCOMPARE(wave.channels, 1);
+    QCOMPARE(wave.bits, 8);
     QVERIFY2(wave.rate >= 11000 && wave.rate <= 11100, qPrintable(QString::number(wave.rate)));
-    const double duration = double(wave.samples.size()) / wave.rate;
+    const double duration = wave.seconds();
     QVERIFY2(qAbs(duration - seconds) <= 0.1 * seconds, qPrintable(QString::number(duration)));
 
     // 8-bit samples are unsigned around 128; a file of one value would be silence.
@@ -355,16 +307,88 @@ void TestSound::aNewSoundDoesNotWaitForTheOnePlaying()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("clapping_sound"));
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("right_answer_sound"));
+}
 
-    // Only where there is an audio output are there effects to look at.
-    const auto effects = effectsOf(player);
-    if (effects.isEmpty())
+namespace {
+
+QByteArray chunk(const char* id, const QByteArray& body)
+{
+    QByteArray c(id, 4);
+    const auto size = qToLittleEndian<quint32>(quint32(body.size()));
+    c.append(reinterpret_cast<const char*>(&size), 4);
+    c.append(body);
+    if (body.size() % 2)
+        c.append('\0');
+    return c;
+}
+
+QByteArray format(quint16 encoding, quint16 channels, quint32 rate, quint16 bits)
+{
+    QByteArray f(16, '\0');
+    qToLittleEndian(encoding, f.data());
+    qToLittleEndian(channels, f.data() + 2);
+    qToLittleEndian(rate, f.data() + 4);
+    qToLittleEndian(quint32(rate * channels * bits / 8), f.data() + 8);
+    qToLittleEndian(quint16(channels * bits / 8), f.data() + 12);
+    qToLittleEndian(bits, f.data() + 14);
+    return chunk("fmt ", f);
+}
+
+QByteArray riff(const QByteArray& chunks)
+{
+    QByteArray head("RIFF");
+    const auto size = qToLittleEndian<quint32>(quint32(chunks.size() + 4));
+    head.append(reinterpret_cast<const char*>(&size), 4);
+    return head + "WAVE" + chunks;
+}
+
+} // namespace
+
+void TestSound::wavesAreReadFromTheirChunks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QByteArray>("samples"); // empty: not a wave to play
+
+    const QByteArray mono8 = format(1, 1, 11025, 8);
+    QTest::newRow("plain") << riff(mono8 + chunk("data", "abc")) << 11025 << QByteArray("abc");
+    QTest::newRow("a chunk before the samples, odd-sized and padded")
+        << riff(mono8 + chunk("LIST", "xyz") + chunk("data", "abcd")) << 11025
+        << QByteArray("abcd");
+    QTest::newRow("samples before the format")
+        << riff(chunk("data", "ab") + format(1, 1, 8000, 8)) << 8000 << QByteArray("ab");
+    QTest::newRow("16-bit stereo cut to whole frames")
+        << riff(format(1, 2, 44100, 16) + chunk("data", "0123456")) << 44100 << QByteArray("0123");
+    QByteArray cut = riff(mono8 + chunk("data", "abcdef"));
+    cut.chop(2);
+    QTest::newRow("data longer than the file") << cut << 11025 << QByteArray("abcd");
+    QTest::newRow("compressed") << riff(format(2, 1, 11025, 8) + chunk("data", "ab")) << 0
+                                << QByteArray();
+    QTest::newRow("12-bit") << riff(format(1, 1, 11025, 12) + chunk("data", "ab")) << 0
+                            << QByteArray();
+    QTest::newRow("no channels") << riff(format(1, 0, 11025, 8) + chunk("data", "ab")) << 0
+                                 << QByteArray();
+    QTest::newRow("no format") << riff(chunk("data", "ab")) << 0 << QByteArray();
+    QTest::newRow("no samples") << riff(mono8 + chunk("data", "")) << 0 << QByteArray();
+    QTest::newRow("a short format")
+        << riff(chunk("fmt ", "12345678") + chunk("data", "ab")) << 0 << QByteArray();
+    QTest::newRow("not RIFF") << QByteArray("RIFX....WAVE") + mono8 << 0 << QByteArray();
+    QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
+}
+
+void TestSound::wavesAreReadFromTheirChunks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, rate);
+    QFETCH(QByteArray, samples);
+    const std::optional<tallyhop::Wave> wave = tallyhop::readWave(file);
+    if (samples.isEmpty()) {
+        QVERIFY(!wave);
         return;
-    QCOMPARE(effects.size(), 3);
-    QVERIFY(!effectNamed(player, QStringLiteral("clapping_sound"))->property("playing").toBool());
-    QVERIFY(effectNamed(player, QStringLiteral("right_answer_sound"))->property("playing").toBool());
-    player.setMuted(true);
-    QVERIFY(!effectNamed(player, QStringLiteral("right_answer_sound"))->property("playing").toBool());
+    }
+    QVERIFY(wave);
+    QCOMPARE(wave->rate, rate);
+    QCOMPARE(wave->samples, samples);
 }
 
 QTEST_MAIN(TestSound)

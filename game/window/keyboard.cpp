@@ -12,7 +12,10 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 namespace tallyhop {
 
@@ -75,10 +78,23 @@ void MainWindow::setUpKeyboard()
 
 void MainWindow::useThemeIcons()
 {
-    mnuStart->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
-    mnuQuit->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
-    mnuDirections->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
-    mnuAbout->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
+    // Looked up when a menu first opens: a game played with the keyboard and
+    // the buttons never reads the theme at all.
+    const auto onFirstShow = [this](QMenu* menu, std::function<void()> look) {
+        auto* once = new QObject(menu);
+        connect(menu, &QMenu::aboutToShow, once, [once, look = std::move(look)] {
+            look();
+            once->deleteLater();
+        });
+    };
+    onFirstShow(mnuGame, [this] {
+        mnuStart->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
+        mnuQuit->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
+    });
+    onFirstShow(mnuHelp, [this] {
+        mnuDirections->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+        mnuAbout->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
+    });
 }
 
 } // namespace tallyhop

@@ -42,8 +42,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     // The desktop theme's pictures for the standard menu commands, where it
-    // has them. Reading the theme's index takes a few milliseconds, and no
-    // menu is open before the first frame: the program calls this after it.
+    // has them, each menu's taken when it first opens: reading the theme's
+    // index takes a few milliseconds.
     void useThemeIcons();
 
     // Tile anchors and the current crossing, in field twips.

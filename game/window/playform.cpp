@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The play window's controls and menus at their design places.
+#include <game/fonts.h>
 #include <game/playform.h>
 
 #include <game/layoutscaler.h>
@@ -86,7 +87,6 @@ void fillWith(QWidget* w, const QColor& color)
 
 void PlayForm::setupUi(QMainWindow* main, LayoutScaler& layout)
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     main->setObjectName(QStringLiteral("main"));
     main->setWindowTitle(QStringLiteral("Tallyhop"));
     main->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -96,7 +96,7 @@ void PlayForm::setupUi(QMainWindow* main, LayoutScaler& layout)
     auto* client = new QWidget(main);
     client->setObjectName(QStringLiteral("client"));
     fillWith(client, QColor(0, 192, 192));
-    client->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    client->setFont(sansSerifFont(8));
     main->setCentralWidget(client);
     // The buttons and the keypad take this face; the labels and boxes bring their own.
     layout.keepFont(client, client->font());

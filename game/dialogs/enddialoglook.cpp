@@ -104,22 +104,26 @@ void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts
     dialog->setAccessibleDescription(lines.join(QLatin1Char(' ')));
 }
 
-void announceResults(QDialog* dialog)
+} // namespace enddialog
+
+EndDialog::EndDialog(QWidget* parent) : QDialog(parent) {}
+
+void EndDialog::showEvent(QShowEvent* event)
 {
+    QDialog::showEvent(event);
     // As a message box does when it opens: the texts are read without the
     // player having to go looking for them.
-    QAccessibleEvent event(dialog, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    firstFocus()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-bool swallowEscape(QKeyEvent* event)
+void EndDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->matches(QKeySequence::Cancel))
-        return false;
-    event->accept();
-    return true;
+    if (event->matches(QKeySequence::Cancel))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
-
-} // namespace enddialog
 
 } // namespace tallyhop

@@ -4,11 +4,11 @@
 // The look of the two end-of-game dialogs, frmGetName and frmEndGame.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
 #include <initializer_list>
 
-class QDialog;
 class QKeyEvent;
 class QLabel;
 class QVBoxLayout;
@@ -33,9 +33,22 @@ QString oneLine(const QString& text);
 // The result texts, one after the other, as the dialog's accessible
 // description: what a screen reader reads out when the dialog opens.
 void describeResults(QDialog* dialog, std::initializer_list<const QLabel*> texts);
-void announceResults(QDialog* dialog);
-// Neither dialog has a Cancel: Escape is taken (true) and does nothing.
-bool swallowEscape(QKeyEvent* event);
 } // namespace enddialog
+
+// What both end dialogs do as windows: when one opens, its results are read
+// out and the keyboard goes to firstFocus(); neither has a Cancel, so Escape
+// does nothing.
+class EndDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EndDialog(QWidget* parent = nullptr);
+
+protected:
+    virtual QWidget* firstFocus() const = 0;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 } // namespace tallyhop

@@ -3,13 +3,11 @@
 
 // The end-of-game dialog.
 #include <game/endgamedialog.h>
-#include <game/enddialoglook.h>
 
 #include <game/globals.h>
 #include <game/results.h>
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,7 +16,7 @@ namespace tallyhop {
 
 EndGameDialog::EndGameDialog(std::function<void()> playAgain, std::function<void()> quit,
                              QWidget* parent)
-    : QDialog(parent), m_playAgain(std::move(playAgain)), m_quit(std::move(quit))
+    : EndDialog(parent), m_playAgain(std::move(playAgain)), m_quit(std::move(quit))
 {
     setObjectName(QStringLiteral("frmEndGame"));
     setWindowTitle(tr("End Game"));
@@ -81,17 +79,9 @@ void EndGameDialog::reject()
         cmdPlayAgain_Click();
 }
 
-void EndGameDialog::keyPressEvent(QKeyEvent* event)
+QWidget* EndGameDialog::firstFocus() const
 {
-    if (!enddialog::swallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void EndGameDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    enddialog::announceResults(this);
-    cmdPlayAgain->setFocus(Qt::ActiveWindowFocusReason);
+    return cmdPlayAgain;
 }
 
 } // namespace tallyhop

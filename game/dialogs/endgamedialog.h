@@ -5,7 +5,7 @@
 // and starts the next game or ends the program.
 #pragma once
 
-#include <QDialog>
+#include <game/enddialoglook.h>
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tallyhop {
 
-class EndGameDialog : public QDialog
+class EndGameDialog : public EndDialog
 {
     Q_OBJECT
 
@@ -38,9 +38,7 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    // Escape does nothing here.
-    void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     std::function<void()> m_playAgain;

@@ -3,7 +3,6 @@
 
 // The name-entry dialog and the length rule of its name box.
 #include <game/getnamedialog.h>
-#include <game/enddialoglook.h>
 #include <game/keycodes.h>
 
 #include <game/globals.h>
@@ -78,7 +77,7 @@ private:
 
 } // namespace
 
-GetNameDialog::GetNameDialog(QWidget* parent) : QDialog(parent)
+GetNameDialog::GetNameDialog(QWidget* parent) : EndDialog(parent)
 {
     setObjectName(QStringLiteral("frmGetName"));
     setWindowTitle(QStringLiteral("Tallyhop"));
@@ -167,17 +166,9 @@ void GetNameDialog::done(int result)
     QDialog::done(result);
 }
 
-void GetNameDialog::keyPressEvent(QKeyEvent* event)
+QWidget* GetNameDialog::firstFocus() const
 {
-    if (!enddialog::swallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void GetNameDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    enddialog::announceResults(this);
-    txtPlayersName->setFocus(Qt::ActiveWindowFocusReason);
+    return txtPlayersName;
 }
 
 bool GetNameDialog::eventFilter(QObject* watched, QEvent* event)

@@ -4,18 +4,17 @@
 // frmGetName: the winner names the new Hall of Fame record.
 #pragma once
 
-#include <QDialog>
+#include <game/enddialoglook.h>
 
 #include <cstdint>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tallyhop {
 
-class GetNameDialog : public QDialog
+class GetNameDialog : public EndDialog
 {
     Q_OBJECT
 
@@ -43,8 +42,7 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

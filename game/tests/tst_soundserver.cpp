@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using tallyhop::MainWindow;
@@ -54,6 +56,26 @@ constexpr int kApplauseMs = 4000;
 QString runtimeDir()
 {
     return qEnvironmentVariable("XDG_RUNTIME_DIR");
+}
+
+// The server's socket is the runtime folder's pulse/native, and a socket's
+// path holds at most 107 bytes: in a test's home deep in a build folder the
+// server and its clients would cut it short alike, and the server, restarted,
+// could not clear the socket it left. The folder is a short one of its own.
+bool useShortRuntimeFolder(const QTemporaryDir& folder)
+{
+    if (!folder.isValid() ||
+        folder.path().toLocal8Bit().size() + int(sizeof "/pulse/native") > int(sizeof(sockaddr_un{}.sun_path)))
+        return false;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    return true;
+}
+
+// What the server said, for a start that failed.
+QByteArray serverLog()
+{
+    QFile log(QDir(runtimeDir()).filePath(QStringLiteral("server.log")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray("no server log");
 }
 
 // A PulseAudio server of the test's own, on the runtime folder's default
@@ -378,6 +400,7 @@ private Q_SLOTS:
 private:
     void expectHeard(const QStringList& names);
 
+    QTemporaryDir m_runtime{QStringLiteral("/tmp/tallyhop-sound-XXXXXX")};
     std::unique_ptr<StandardErrorCapture> m_stderr;
     SoundServer m_server;
 };
@@ -385,6 +408,7 @@ private:
 void TestSoundServer::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(useShortRuntimeFolder(m_runtime), qPrintable(m_runtime.path()));
     SoundPlayer::setBackendFolders({QStringLiteral(TALLYHOP_SOUND_PLUGIN_BUILD_DIR)});
     QVERIFY(!SoundPlayer::instance().isMuted());
     m_stderr = std::make_unique<StandardErrorCapture>();
@@ -427,7 +451,7 @@ void TestSoundServer::aServerThatStartsAfterTheGameIsUsedAtTheNextSound()
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));
     QTest::qWait(300);
 
-    QVERIFY(m_server.start());
+    QVERIFY2(m_server.start(), serverLog().constData());
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));
     QTest::qWait(kPlayOutMs);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
@@ -499,7 +523,7 @@ void TestSoundServer::aServerThatDiesAndComesBackIsUsedAtTheNextSound()
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
     QTest::qWait(300);
 
-    QVERIFY(m_server.start());
+    QVERIFY2(m_server.start(), serverLog().constData());
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
     QTest::qWait(kPlayOutMs);
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));

@@ -15,6 +15,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import threading
 import time
 import tty
@@ -82,10 +83,11 @@ class Desktop:
         self.size = (width, height)
         self.processes = []
         home = os.path.join(folder, "home")
-        runtime = os.path.join(folder, "runtime")
         os.makedirs(home, exist_ok=True)
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        os.chmod(runtime, 0o700)
+        # The sockets live here, and a socket's path holds at most 107 bytes:
+        # a build folder deep in a home folder would cut theirs short.
+        runtime = tempfile.mkdtemp(prefix="tallyhop-orca-")
+        self._runtime = runtime
         # The sanitizers' settings reach a game built with them, as in every
         # other test.
         keep = ("PATH", "TERM", "TMPDIR", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
@@ -284,6 +286,7 @@ class Desktop:
                 pass
             process.wait()
         self.processes = []
+        shutil.rmtree(self._runtime, ignore_errors=True)
         if getattr(self, "_terminal", None) is not None:
             os.close(self._terminal)
             self._terminal = None

@@ -7,7 +7,6 @@
 #include <game/commandline.h>
 #include <game/firstframe.h>
 #include <game/mainwindow.h>
-#include <game/sound.h>
 #include <game/translations.h>
 
 #include <pipwick/random.h>
@@ -43,12 +42,9 @@ int main(int argc, char* argv[])
     if (seeded)
         pipwick::random::seed(static_cast<std::uint32_t>(seed));
     window.Form_Load();
-    // Connecting to the sound server brings its client libraries and takes a
-    // moment: done once the dealt game is on the screen, long before the first
-    // answer needs a sound. The desktop theme's icons (its own style of ours,
-    // its menu pictures) come then too.
+    // The desktop theme's icons (its own style of ours, its menu pictures)
+    // come once the dealt game is on the screen. The sound waits for Start.
     tallyhop::afterFirstFrame(&window, [&window] {
-        tallyhop::SoundPlayer::instance().preload();
         // Our own icon is up from the start; only a theme's drawing of it
         // replaces it (setting an icon sends the window system every size).
         if (const QIcon themed = tallyhop::themedProgramIcon(); !themed.isNull())

@@ -100,9 +100,22 @@ void registerFontSubstitutes()
     });
 }
 
+// A classic face as this system has it, else its metric stand-in, named at
+// once: asked for a family it lacks, the font database looks for it anew at
+// every size a tile passes through (and for a family the font configuration
+// only aliases, gathers a whole list of fallbacks) before it takes the
+// stand-in. Only the families the system itself has are asked: resolving
+// the alias would itself be a configuration lookup.
+QString systemFamily(const QString& classic, const QString& standIn)
+{
+    return QFontDatabase::families().contains(classic, Qt::CaseInsensitive) ? classic : standIn;
+}
+
 QFont labelFont(int pointSize)
 {
-    QFont font(QStringLiteral("Arial"));
+    static const QString family =
+        systemFamily(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont font(family);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     // A point size of 0 is what a tiny tile computes; the toolkit needs one.
@@ -110,15 +123,12 @@ QFont labelFont(int pointSize)
     return font;
 }
 
-// The face's family as this system has it, its stand-in named at once:
-// asked for a family it lacks, the font database searches for it anew at
-// every size a tile passes through before it takes the stand-in.
 const QString& faceFamily()
 {
     static const QString family = [] {
         registerFontSubstitutes();
         const QString classic = QStringLiteral("MS Sans Serif");
-        return QFontDatabase::hasFamily(classic) ? classic : QFont::substitute(classic);
+        return systemFamily(classic, QFont::substitute(classic));
     }();
     return family;
 }

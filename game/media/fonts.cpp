@@ -4,6 +4,7 @@
 #include <game/fonts.h>
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace tallyhop {
 
@@ -15,7 +16,10 @@ QString sansSerifFamily()
         // For what still names the classic face (the Hall of Fame's windows,
         // a font a user picks by that name).
         QFont::insertSubstitution(classic, standIn);
-        return QFontDatabase::hasFamily(classic) ? classic : standIn;
+        // Only the families the system itself has are asked: resolving an
+        // alias of the font configuration would itself be a lookup.
+        return QFontDatabase::families().contains(classic, Qt::CaseInsensitive) ? classic
+                                                                                 : standIn;
     }();
     return family;
 }

@@ -68,10 +68,14 @@ SoundPlayer& SoundPlayer::instance()
 SoundPlayer::SoundPlayer(QObject* parent)
     : QObject(parent), m_muted(qEnvironmentVariableIntValue("TALLYHOP_MUTE") != 0)
 {
+    // Picked out by their ending rather than a name filter, which is a pattern
+    // and would bring the regular-expression compiler into every start.
     const QDir dir(QStringLiteral(":/sounds"));
-    const QStringList waves = dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
-    for (const QString& file : waves) {
-        const QString name = file.left(file.size() - 4).toLower();
+    const QLatin1String ending(".wav");
+    for (const QString& file : dir.entryList(QDir::Files)) {
+        if (!file.endsWith(ending, Qt::CaseInsensitive))
+            continue;
+        const QString name = file.left(file.size() - ending.size()).toLower();
         m_files.insert(name, dir.filePath(file));
     }
 }

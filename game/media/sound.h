@@ -26,10 +26,10 @@ public:
     ~SoundPlayer() override;
 
     // Loads the sound back end, hands it the waves and has it connect to the
-    // sound server in the background, so the first sound has nothing to wait
-    // for. Never waits for the server. Loads nothing while muted. The back end
-    // brings the sound server's client libraries with it, so a start calls this
-    // once its first frame is on the screen.
+    // sound server in the background, so the first sound has little or nothing
+    // to wait for. Never waits for the server. Loads nothing while muted. The
+    // back end brings the sound server's client libraries with it, so the game
+    // calls this when the first sound is near (a game starts), not at start-up.
     void preload();
 
     // Plays the wave whose name (without ".wav") matches name regardless of case and

@@ -7,7 +7,7 @@
 #include <pipwick/wholenumber.h>
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
@@ -25,15 +25,56 @@ std::int16_t clamp16(std::int32_t v)
     return static_cast<std::int16_t>(std::clamp(v, kMin16, kMax16));
 }
 
+bool isSpace(QChar c)
+{
+    // Tab, line feed, vertical tab, form feed, carriage return and space: the
+    // blanks a keyboard or a paste brings, and no other script's.
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Plain decimal notation only: digits with at most one point (and a digit on
+// one side of it), an optional sign, blanks around. No exponents, no group
+// separators, whatever the locale. Read by hand: a regular expression would
+// bring its compiler into every game for one line of grammar.
+bool isPlainDecimal(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipSpaces = [&] {
+        while (i < n && isSpace(text[i]))
+            ++i;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i - from;
+    };
+    skipSpaces();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const qsizetype whole = skipDigits();
+    qsizetype fraction = 0;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        fraction = skipDigits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    skipSpaces();
+    return i == n;
+}
+
 } // namespace
 
 std::optional<std::int16_t> readAnswer(const QString& text)
 {
-    // Plain decimal notation only: digits with at most one point, an optional
-    // sign, spaces around. No exponents, no group separators, whatever the locale.
-    static const QRegularExpression decimal(
-        QStringLiteral("^\\s*[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
-    if (!decimal.match(text).hasMatch())
+    if (!isPlainDecimal(text))
         return std::nullopt;
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);

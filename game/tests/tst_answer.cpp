@@ -47,6 +47,16 @@ void TestAnswer::typedTextReadsAsNearest16BitNumber_data()
     QTest::newRow("exponent") << QStringLiteral("1e2") << false << 0;
     QTest::newRow("digit then letter") << QStringLiteral("7a") << false << 0;
     QTest::newRow("group separator") << QStringLiteral("1,5") << false << 0;
+    QTest::newRow("plus sign") << QStringLiteral("+9") << true << 9;
+    QTest::newRow("sign apart from digits") << QStringLiteral("- 3") << false << 0;
+    QTest::newRow("two signs") << QStringLiteral("+-3") << false << 0;
+    QTest::newRow("sign after") << QStringLiteral("3-") << false << 0;
+    QTest::newRow("lone sign") << QStringLiteral("-") << false << 0;
+    QTest::newRow("space inside") << QStringLiteral("1 2") << false << 0;
+    QTest::newRow("tab and line end around") << QStringLiteral("\t6\r\n") << true << 6;
+    QTest::newRow("no-break space") << QStringLiteral("\u00A06") << false << 0;
+    QTest::newRow("digits of another script") << QStringLiteral("\u0665") << false << 0;
+    QTest::newRow("full-width digit") << QStringLiteral("\uFF17") << false << 0;
 }
 
 void TestAnswer::typedTextReadsAsNearest16BitNumber()

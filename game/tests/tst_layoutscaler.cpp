@@ -99,6 +99,8 @@ private Q_SLOTS:
     void typeFarOverStepsDownUntilALineFits_data();
     void typeFarOverStepsDownUntilALineFits();
     void typeIsAnsweredAgainOnlyForTheSameFontAndRoom();
+    void typeFittedOnOneFontOfTheFaceIsTheSearchsOwn_data();
+    void typeFittedOnOneFontOfTheFaceIsTheSearchsOwn();
 };
 
 void TestLayoutScaler::init()
@@ -293,6 +295,49 @@ void TestLayoutScaler::typeIsAnsweredAgainOnlyForTheSameFontAndRoom()
     QVERIFY(std::abs(fit.pointSize(twenty, 40) - first) > 1);
     QVERIFY(std::abs(fit.pointSize(ten, 20) - first) > 0.1);
     QVERIFY(measured > afterFirst);
+}
+
+void TestLayoutScaler::typeFittedOnOneFontOfTheFaceIsTheSearchsOwn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<double>("points");
+    // The game's scores and answer boxes (25 and 20.8 pixels at every screen
+    // size), and faces and rooms around them.
+    struct Face
+    {
+        const char* family;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {{"Liberation Sans", true, false},  {"Liberation Sans", false, false},
+                          {"Liberation Serif", false, true}, {"Liberation Mono", true, false},
+                          {"DejaVu Sans", false, false},     {"No Such Face", false, false}};
+    for (const Face& face : faces)
+        for (double points : {9.0, 12.0, 14.0, 27.0, 31.5, 63.0})
+            QTest::addRow("%s%s%s %g pt", face.family, face.bold ? " bold" : "",
+                          face.italic ? " italic" : "", points)
+                << QString::fromLatin1(face.family) << face.bold << face.italic << points;
+}
+
+void TestLayoutScaler::typeFittedOnOneFontOfTheFaceIsTheSearchsOwn()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(double, points);
+    QFont font(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPointSizeF(points);
+    // One fit for all the rooms, as the layout has: its face is loaded once.
+    tallyhop::LineFit fit;
+    for (double room : {0.5, 5.0, 12.0, 18.8, 20.8, 25.0, 40.0, 100.0}) {
+        int measured = 0;
+        tallyhop::LineFit search(bounded(measured, metricsLine));
+        QCOMPARE(fit.pointSize(font, room), search.pointSize(font, room));
+    }
 }
 
 QTEST_MAIN(TestLayoutScaler)

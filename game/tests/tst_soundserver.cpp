@@ -437,10 +437,17 @@ void TestSoundServer::expectHeard(const QStringList& names)
 
 void TestSoundServer::aServerThatStartsAfterTheGameIsUsedAtTheNextSound()
 {
-    // Nothing to connect to when the game starts: silent, and quietly so.
+    // The window loads nothing of the sound; Start does, with nothing to
+    // connect to: silent, and quietly so.
     SoundPlayer& player = SoundPlayer::instance();
-    player.preload();
-    QVERIFY(player.hasBackend());
+    {
+        MainWindow window;
+        window.Form_Load();
+        window.tmrMove->blockSignals(true);
+        QVERIFY(!player.hasBackend());
+        window.cmdStart->click();
+        QVERIFY(player.hasBackend());
+    }
     QVERIFY(player.play(QStringLiteral("wrong_answer_sound")));
     QTest::qWait(300);
 

@@ -485,6 +485,11 @@ void MainWindow::cmdStart_Click()
     cmdStart->setEnabled(false);
     picBall->show();
     shpLeft->setBorderColor(rally::ReceivingFrameColor);
+    // The sound server's client libraries come with the first game, not with
+    // the window: a start that plays nothing never loads them. The connection
+    // is made in the background while the ball crosses; a sound asked for
+    // before it is up plays once it is.
+    SoundPlayer::instance().preload();
     tmrMove->start();
 }
 

@@ -208,14 +208,18 @@ void PlayForm::setupControls(QMainWindow* main, QWidget* client, LayoutScaler& l
                                           {5040, 360, 975, 375}, 14, true);
 
     const auto makeBox = [&](const char* name, const QRectF& r) {
-        auto* box = new QLineEdit(client);
+        // A text box lays out its text as it is made, in the font it has then:
+        // made inside the window, in the window's small type, a font loaded
+        // only for that. It takes its own type first, then its place.
+        auto* box = new QLineEdit;
         box->setObjectName(QLatin1String(name));
         box->setMaxLength(3);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont f = box->font();
+        QFont f = client->font();
         f.setPointSize(12);
         f.setBold(true);
         box->setFont(f);
+        box->setParent(client);
         layout.keepFont(box, f);
         layout.place(box, r, true);
         return box;

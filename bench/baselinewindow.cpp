@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The baseline's window built and moved (what it is, and why: baselinewindow.h).
 #include "baselinewindow.h"
 
 #include <QFrame>

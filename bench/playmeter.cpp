@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The meter of a program at play, read from the process's own clocks and counters.
 #include "playmeter.h"
 
 #include <QAbstractEventDispatcher>

@@ -18,8 +18,7 @@ QString sansSerifFamily()
         QFont::insertSubstitution(classic, standIn);
         // Only the families the system itself has are asked: resolving an
         // alias of the font configuration would itself be a lookup.
-        return QFontDatabase::families().contains(classic, Qt::CaseInsensitive) ? classic
-                                                                                 : standIn;
+        return QFontDatabase::families().contains(classic, Qt::CaseInsensitive) ? classic : standIn;
     }();
     return family;
 }

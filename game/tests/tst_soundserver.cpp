@@ -64,8 +64,8 @@ QString runtimeDir()
 // could not clear the socket it left. The folder is a short one of its own.
 bool useShortRuntimeFolder(const QTemporaryDir& folder)
 {
-    if (!folder.isValid() ||
-        folder.path().toLocal8Bit().size() + int(sizeof "/pulse/native") > int(sizeof(sockaddr_un{}.sun_path)))
+    if (!folder.isValid() || folder.path().toLocal8Bit().size() + int(sizeof "/pulse/native") >
+                                 int(sizeof(sockaddr_un{}.sun_path)))
         return false;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
     return true;

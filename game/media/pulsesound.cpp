@@ -234,15 +234,23 @@ void PulseSound::startStream()
     if (found == m_waves.cend())
         return;
     const Wave& wave = *found;
-    const pa_sample_spec spec{sampleFormat(wave.bits), uint32_t(wave.rate), uint8_t(wave.channels)};
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_format_t samples = sampleFormat(wave.bits);
+    if (samples == PA_SAMPLE_INVALID || wave.rate <= 0 || wave.rate > int(PA_RATE_MAX) ||
+        wave.channels <= 0 || wave.channels > int(PA_CHANNELS_MAX))
         return;
+    // The wave's own layout, fixed: the server converts it for its device.
+    pa_format_info* format = pa_format_info_new();
+    format->encoding = PA_ENCODING_PCM;
+    pa_format_info_set_sample_format(format, samples);
+    pa_format_info_set_rate(format, wave.rate);
+    pa_format_info_set_channels(format, wave.channels);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
     pa_proplist_sets(properties, PA_PROP_EVENT_ID, m_wanted.toUtf8().constData());
-    m_stream = pa_stream_new_with_proplist(m_context, m_wanted.toUtf8().constData(), &spec, nullptr,
-                                           properties);
+    m_stream =
+        pa_stream_new_extended(m_context, m_wanted.toUtf8().constData(), &format, 1, properties);
     pa_proplist_free(properties);
+    pa_format_info_free(format);
     if (!m_stream) {
         qCDebug(lcSound) << "no stream for" << m_wanted << ":"
                          << pa_strerror(pa_context_errno(m_context));

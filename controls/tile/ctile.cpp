@@ -336,6 +336,10 @@ CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(thi
 {
     registerFontSubstitutes();
     tile::registerAccessibleInterface();
+    // A window places its tiles at their design size and then stretches them
+    // to its screen before it is drawn: the labels are measured and placed
+    // once, for the size the tile has when it is shown.
+    deferLayoutUntilNeeded();
 
     d->face = new Face(this);
     d->face->setObjectName(QStringLiteral("Picture1"));
@@ -473,6 +477,10 @@ QVariant CTile::Operator() const
 
 void CTile::setOperator(const QVariant& value)
 {
+    // The operator's label keeps the width measured when the size was given:
+    // a layout still waiting for that size is made with the old text.
+    if (layoutStale() && variantText(value) != variantText(d->op))
+        settleLayout();
     d->op = value;
     PropertyChanged(QStringLiteral("Operator"), &CTile::OperatorChanged);
 }

@@ -254,11 +254,25 @@ public:
 
     void fillFace(const QColor& colour)
     {
+        // Every label on the face takes up a new palette: a state drawn again
+        // on the face it already has (the symbol, then the equation, on
+        // white) leaves it as it is.
+        const QColor text = readableTextColor(colour);
+        const QPalette& now = face->palette();
+        const auto holds = [&now](QPalette::ColorRole role, const QColor& wanted) {
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                if (!now.isBrushSet(group, role) || now.color(group, role) != wanted)
+                    return false;
+            }
+            return true;
+        };
+        if (holds(QPalette::Window, colour) && holds(QPalette::WindowText, text))
+            return;
         QPalette p = face->palette();
         p.setColor(QPalette::Window, colour);
         // The labels on the face inherit this: the desktop's text colour may be
         // the face's own (white on white under a dark palette).
-        p.setColor(QPalette::WindowText, readableTextColor(colour));
+        p.setColor(QPalette::WindowText, text);
         face->setPalette(p);
     }
 

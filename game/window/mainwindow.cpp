@@ -50,6 +50,10 @@ MainWindow::MainWindow(QWidget* parent)
           this, [this] { return tmrMove->isActive() || m_inArrival; },
           [this] { takeUpNewLayout(); })
 {
+    // The screen the window is made for, named before its controls are: a
+    // window not yet shown is otherwise looked up among the screens by its
+    // place each time one of its controls takes a font, hundreds of times.
+    setScreen(screen());
     setupUi(this, m_layout);
     connectControls();
     setUpAnswerEntry();

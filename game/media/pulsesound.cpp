@@ -3,15 +3,29 @@
 
 // The sound back end as a plugin of the program's own: each sound written
 // whole into a playback stream of the desktop's sound server (PulseAudio, or
-// PipeWire through its PulseAudio service), from the client library's own
-// thread. A stream ends when the server has played all of it, never earlier,
-// and the game's thread never waits for the server.
+// PipeWire through its PulseAudio service), speaking the server's protocol
+// over its local socket from the game's own event loop. The socket never
+// blocks, so the game's thread never waits for the server; a stream ends when
+// the server has played all of it, never earlier.
+#include "pulseprotocol.h"
 #include "soundbackend.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QSocketNotifier>
+#include <QtEndian>
 
-#include <pulse/pulseaudio.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tallyhop {
 
@@ -20,22 +34,23 @@ namespace {
 Q_LOGGING_CATEGORY(lcSound, "tallyhop.sound", QtWarningMsg)
 
 // A sound asked for while the connection is being made plays once it is up,
-// unless that took so long that it no longer belongs to its moment.
-constexpr pa_usec_t kLatestStartUs = 1000 * PA_USEC_PER_MSEC;
+// unless that took so long that it no longer belongs to its moment; a
+// connection still not up by then is given up and made again.
+constexpr qint64 kLatestStartMs = 1000;
 
-pa_sample_format_t sampleFormat(int bits)
+// Closes whatever descriptors came with a message: the client asks for no
+// shared memory, so none are expected, and none may leak.
+void closePassedDescriptors(msghdr& message)
 {
-    switch (bits) {
-    case 8:
-        return PA_SAMPLE_U8;
-    case 16:
-        return PA_SAMPLE_S16LE;
-    case 24:
-        return PA_SAMPLE_S24LE;
-    case 32:
-        return PA_SAMPLE_S32LE;
-    default:
-        return PA_SAMPLE_INVALID;
+    for (cmsghdr* part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+        if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_RIGHTS)
+            continue;
+        const size_t count = (part->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < count; ++i) {
+            int fd = -1;
+            std::memcpy(&fd, CMSG_DATA(part) + i * sizeof(int), sizeof fd);
+            ::close(fd);
+        }
     }
 }
 
@@ -56,265 +71,455 @@ public:
     void stop() override;
 
 private:
-    enum class Request { None, Play, Stop };
+    enum class State { Unconnected, Connecting, Ready };
 
-    // The game's thread only asks, under the client library's lock; the
-    // library's thread does the work, in the callbacks below.
-    void ask(Request request, const QString& name = QString());
-    static void serveRequest(pa_mainloop_api*, void* self);
-    void serve();
+    struct Stream
+    {
+        const Wave* wave = nullptr;
+        uint32_t createTag = 0;
+        std::optional<uint32_t> channel;
+        qsizetype written = 0;
+        std::optional<uint32_t> drainTag;
+    };
+
     void connectToServer();
-    void dropContext();
-    void startStream();
+    bool connectSocket(const QByteArray& path);
+    void dropConnection();
+    void serve();
+    void startStream(const QString& name);
     void endStream();
-    static void contextStateChanged(pa_context* context, void* self);
-    static void streamStateChanged(pa_stream* stream, void* self);
-    static void streamDrained(pa_stream* stream, int success, void* self);
+    void writeSamples(uint32_t allowed);
+    void handle(const QByteArray& payload);
+    void handleReply(uint32_t tag, pulse::Reader& reader);
+    void handleError(uint32_t tag, pulse::Reader& reader);
 
-    pa_threaded_mainloop* m_loop = nullptr;
-    // Set before the library's thread starts and only read after.
+    // False when the connection was lost in sending: what the caller holds
+    // of the stream is gone with it.
+    bool send(const QByteArray& frame);
+    bool flush();
+    void readFromServer();
+    uint32_t nextTag() { return m_nextTag++; }
+
     QHash<QString, Wave> m_waves;
 
-    // Under the lock.
-    pa_context* m_context = nullptr;
-    pa_stream* m_stream = nullptr;
-    const Wave* m_streamWave = nullptr;
-    Request m_request = Request::None;
-    QString m_wanted;
-    pa_usec_t m_wantedAt = 0;
+    int m_socket = -1;
+    std::unique_ptr<QSocketNotifier> m_readable;
+    std::unique_ptr<QSocketNotifier> m_writable;
+    QByteArray m_in;
+    QByteArray m_out;
+    State m_state = State::Unconnected;
+    QElapsedTimer m_connectingSince;
+    uint32_t m_nextTag = 0;
+    uint32_t m_authTag = 0;
+
+    // The sound asked for and not yet started.
+    std::optional<QString> m_wanted;
+    QElapsedTimer m_wantedAt;
+    std::optional<Stream> m_stream;
+    // Streams cut off before the server said which channel they have: each
+    // is deleted when it does.
+    QList<uint32_t> m_abandonedCreates;
 };
 
 PulseSound::~PulseSound()
 {
-    if (!m_loop)
-        return;
-    pa_threaded_mainloop_lock(m_loop);
-    endStream();
-    dropContext();
-    pa_threaded_mainloop_unlock(m_loop);
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+    dropConnection();
 }
 
 void PulseSound::open(const QHash<QString, Wave>& waves)
 {
-    if (m_loop)
-        return;
-    m_loop = pa_threaded_mainloop_new();
-    if (!m_loop)
-        return;
     m_waves = waves;
-    pa_threaded_mainloop_set_name(m_loop, "tallyhop-sound");
-    if (pa_threaded_mainloop_start(m_loop) < 0) {
-        qCDebug(lcSound) << "the sound thread did not start; the game plays silently";
-        pa_threaded_mainloop_free(m_loop);
-        m_loop = nullptr;
-        return;
-    }
     // Connecting now spares the first sound the wait.
-    pa_threaded_mainloop_lock(m_loop);
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), serveRequest, this);
-    pa_threaded_mainloop_unlock(m_loop);
+    if (m_state == State::Unconnected)
+        connectToServer();
 }
 
 void PulseSound::play(const QString& name)
 {
-    if (m_waves.contains(name))
-        ask(Request::Play, name);
+    if (!m_waves.contains(name))
+        return;
+    // A newer request replaces one not yet served: only the last sound asked
+    // for is wanted.
+    m_wanted = name;
+    m_wantedAt.start();
+    if (m_state == State::Connecting && m_connectingSince.elapsed() > kLatestStartMs) {
+        qCDebug(lcSound) << "the sound server did not answer; connecting again";
+        dropConnection();
+    }
+    // Every request tries again while there is no connection: the server may
+    // have started since, or come back.
+    if (m_state == State::Unconnected)
+        connectToServer();
+    serve();
 }
 
 void PulseSound::stop()
 {
-    ask(Request::Stop);
-}
-
-void PulseSound::ask(Request request, const QString& name)
-{
-    if (!m_loop)
-        return;
-    pa_threaded_mainloop_lock(m_loop);
-    // A newer request replaces one not yet served: only the last sound asked
-    // for is wanted.
-    m_request = request;
-    m_wanted = name;
-    m_wantedAt = pa_rtclock_now();
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), serveRequest, this);
-    pa_threaded_mainloop_unlock(m_loop);
-}
-
-void PulseSound::serveRequest(pa_mainloop_api*, void* self)
-{
-    static_cast<PulseSound*>(self)->serve();
+    m_wanted.reset();
+    endStream();
 }
 
 void PulseSound::serve()
 {
-    if (!m_context) {
-        // Every request (and the first, empty one from open()) tries again: the
-        // server may have started since, or come back.
-        connectToServer();
+    if (m_state != State::Ready || !m_wanted)
         return;
-    }
-    if (pa_context_get_state(m_context) != PA_CONTEXT_READY)
-        return; // still connecting: served once the connection is up
-    switch (m_request) {
-    case Request::None:
-        return;
-    case Request::Stop:
-        endStream();
-        break;
-    case Request::Play:
-        endStream();
-        if (pa_rtclock_now() - m_wantedAt <= kLatestStartUs)
-            startStream();
-        else
-            qCDebug(lcSound) << "connecting took too long;" << m_wanted << "is left out";
-        break;
-    }
-    m_request = Request::None;
+    const QString name = *std::exchange(m_wanted, std::nullopt);
+    endStream();
+    if (m_wantedAt.elapsed() <= kLatestStartMs)
+        startStream(name);
+    else
+        qCDebug(lcSound) << "connecting took too long;" << name << "is left out";
 }
 
 void PulseSound::connectToServer()
 {
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tallyhop");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "tallyhop");
-    pa_context* context =
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), nullptr, properties);
-    pa_proplist_free(properties);
-    if (!context)
-        return;
-    m_context = context;
-    pa_context_set_state_callback(context, contextStateChanged, this);
-    // Never start a sound server of our own: the desktop has one or has none.
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 &&
-        m_context == context) {
-        qCDebug(lcSound) << "no sound server:" << pa_strerror(pa_context_errno(context));
-        m_request = Request::None;
-        dropContext();
+    for (const QByteArray& path : pulse::serverSockets()) {
+        if (connectSocket(path))
+            break;
     }
-}
-
-void PulseSound::contextStateChanged(pa_context* context, void* self)
-{
-    auto* sound = static_cast<PulseSound*>(self);
-    switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-        qCDebug(lcSound) << "connected to the sound server" << pa_context_get_server(context);
-        sound->serve();
-        break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
+    if (m_socket < 0) {
         // Quietly: a game without sound is normal. The next request tries again.
-        qCDebug(lcSound) << "no sound server:" << pa_strerror(pa_context_errno(context));
-        if (sound->m_request == Request::Play)
-            qCDebug(lcSound) << sound->m_wanted << "is left out";
-        sound->m_request = Request::None;
-        sound->endStream();
-        sound->dropContext();
-        break;
-    default:
-        break;
-    }
-}
-
-void PulseSound::dropContext()
-{
-    if (!m_context)
+        qCDebug(lcSound) << "no sound server";
+        m_wanted.reset();
         return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
-    m_context = nullptr;
+    }
+    m_state = State::Connecting;
+    m_connectingSince.start();
+    m_readable = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+    connect(m_readable.get(), &QSocketNotifier::activated, this, &PulseSound::readFromServer);
+    m_writable = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Write);
+    m_writable->setEnabled(false);
+    connect(m_writable.get(), &QSocketNotifier::activated, this, &PulseSound::flush);
+
+    // The first message carries our credentials, by which a server of the
+    // same user lets us in; the cookie is for one that asks for it.
+    m_authTag = nextTag();
+    const QByteArray auth = pulse::Message(pulse::Auth, m_authTag)
+                                .u32(pulse::kProtocolVersion)
+                                .arbitrary(pulse::authCookie())
+                                .frame();
+    ucred credentials{::getpid(), ::getuid(), ::getgid()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof credentials)] = {};
+    iovec piece{const_cast<char*>(auth.constData()), size_t(auth.size())};
+    msghdr message{};
+    message.msg_iov = &piece;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* part = CMSG_FIRSTHDR(&message);
+    part->cmsg_level = SOL_SOCKET;
+    part->cmsg_type = SCM_CREDENTIALS;
+    part->cmsg_len = CMSG_LEN(sizeof credentials);
+    std::memcpy(CMSG_DATA(part), &credentials, sizeof credentials);
+    ssize_t sent = -1;
+    do
+        sent = ::sendmsg(m_socket, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    if (sent < 0) {
+        qCDebug(lcSound) << "the sound server closed the connection:" << std::strerror(errno);
+        dropConnection();
+        return;
+    }
+    m_out = auth.mid(sent);
+
+    const QByteArray processId = QByteArray::number(qint64(::getpid()));
+    send(pulse::Message(pulse::SetClientName, nextTag())
+             .properties({{"application.name", "Tallyhop"},
+                          {"application.icon_name", "tallyhop"},
+                          {"application.process.id", processId},
+                          {"application.process.binary", "tallyhop"}})
+             .frame());
 }
 
-void PulseSound::startStream()
+bool PulseSound::connectSocket(const QByteArray& path)
 {
-    const auto found = m_waves.constFind(m_wanted);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path)) {
+        qCDebug(lcSound) << "the sound server's socket path is too long:" << path;
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    int connected = -1;
+    do
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    while (connected < 0 && errno == EINTR);
+    // A local socket connects at once or not at all; one whose server is
+    // too busy to take us (EAGAIN) is tried again at the next sound.
+    if (connected < 0) {
+        ::close(fd);
+        return false;
+    }
+    qCDebug(lcSound) << "connected to the sound server at" << path;
+    m_socket = fd;
+    return true;
+}
+
+void PulseSound::dropConnection()
+{
+    // The server ends a closed connection's streams itself.
+    m_stream.reset();
+    m_readable.reset();
+    m_writable.reset();
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    m_in.clear();
+    m_out.clear();
+    m_state = State::Unconnected;
+    m_abandonedCreates.clear();
+}
+
+void PulseSound::startStream(const QString& name)
+{
+    const auto found = m_waves.constFind(name);
     if (found == m_waves.cend())
         return;
     const Wave& wave = *found;
-    const pa_sample_format_t samples = sampleFormat(wave.bits);
-    if (samples == PA_SAMPLE_INVALID || wave.rate <= 0 || wave.rate > int(PA_RATE_MAX) ||
-        wave.channels <= 0 || wave.channels > int(PA_CHANNELS_MAX))
+    const pulse::SampleFormat format = pulse::sampleFormat(wave.bits);
+    // The limits the server's client library puts on a stream.
+    if (format == pulse::InvalidFormat || wave.rate <= 0 || wave.rate > 384000 ||
+        wave.channels <= 0 || wave.channels > 32 || wave.samples.isEmpty())
         return;
-    // The wave's own layout, fixed: the server converts it for its device.
-    pa_format_info* format = pa_format_info_new();
-    format->encoding = PA_ENCODING_PCM;
-    pa_format_info_set_sample_format(format, samples);
-    pa_format_info_set_rate(format, wave.rate);
-    pa_format_info_set_channels(format, wave.channels);
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-    pa_proplist_sets(properties, PA_PROP_EVENT_ID, m_wanted.toUtf8().constData());
-    m_stream =
-        pa_stream_new_extended(m_context, m_wanted.toUtf8().constData(), &format, 1, properties);
-    pa_proplist_free(properties);
-    pa_format_info_free(format);
-    if (!m_stream) {
-        qCDebug(lcSound) << "no stream for" << m_wanted << ":"
-                         << pa_strerror(pa_context_errno(m_context));
-        return;
-    }
-    m_streamWave = &wave;
-    pa_stream_set_state_callback(m_stream, streamStateChanged, this);
-    // The whole sound is the server's buffer: it is written at once, and the
-    // server starts it when all of it is there, so it never runs dry halfway.
+    const auto channels = uint8_t(wave.channels);
     const auto size = uint32_t(wave.samples.size());
-    const pa_buffer_attr buffer{uint32_t(-1), size, size, uint32_t(-1), uint32_t(-1)};
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr,
-                                   nullptr) < 0) {
-        qCDebug(lcSound) << "the stream for" << m_wanted
-                         << "did not start:" << pa_strerror(pa_context_errno(m_context));
-        endStream();
-    }
-}
-
-void PulseSound::streamStateChanged(pa_stream* stream, void* self)
-{
-    auto* sound = static_cast<PulseSound*>(self);
-    if (stream != sound->m_stream)
-        return;
-    switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_READY: {
-        const Wave& wave = *sound->m_streamWave;
-        // Copied by the library; the drain then starts the stream whatever the
-        // server made of its buffer, and tells when the last sample has played.
-        pa_stream_write(stream, wave.samples.constData(), size_t(wave.samples.size()), nullptr, 0,
-                        PA_SEEK_RELATIVE);
-        if (pa_operation* drain = pa_stream_drain(stream, streamDrained, sound))
-            pa_operation_unref(drain);
-        break;
-    }
-    case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        sound->endStream();
-        break;
-    default:
-        break;
-    }
-}
-
-void PulseSound::streamDrained(pa_stream* stream, int, void* self)
-{
-    // The drain keeps its stream alive, so a stream already cut off and freed
-    // cannot come back here under a new one's address.
-    auto* sound = static_cast<PulseSound*>(self);
-    if (stream == sound->m_stream)
-        sound->endStream();
+    const QByteArray utf8Name = name.toUtf8();
+    Stream stream;
+    stream.wave = &wave;
+    stream.createTag = nextTag();
+    // The wave's own layout: the server converts it for its device. The
+    // whole sound is the server's buffer (target length and start threshold
+    // both its size), so it starts once all of it is there and never runs
+    // dry halfway; the drain starts it whatever the server made of that.
+    pulse::Message create(pulse::CreatePlaybackStream, stream.createTag);
+    create.sampleSpec(format, channels, uint32_t(wave.rate))
+        .channelMap(channels)
+        .u32(pulse::kNoIndex) // the default sink
+        .nullString()
+        .u32(pulse::kNoIndex) // the server's own longest buffer
+        .boolean(false)       // not corked
+        .u32(size)            // target length
+        .u32(size)            // start threshold
+        .u32(pulse::kNoIndex) // the server's own request size
+        .u32(0)               // in no sync group
+        .volume(channels);
+    // No remapping, no remixing, no fixed format, rate or channels, movable,
+    // fixed rate; not muted, no latency adjustment.
+    for (int i = 0; i < 9; ++i)
+        create.boolean(false);
+    create.properties({{"media.name", utf8Name}, {"media.role", "event"}, {"event.id", utf8Name}});
+    // Volume and mute left to the server; no early requests; the sink may
+    // suspend; not failing on a suspended sink; absolute volume; not passed
+    // through; and no formats beyond the sample layout above.
+    for (int i = 0; i < 7; ++i)
+        create.boolean(false);
+    create.u8(0);
+    m_stream = stream;
+    send(create.frame());
 }
 
 void PulseSound::endStream()
 {
     if (!m_stream)
         return;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     // What the server has not played yet is dropped: a new sound cuts off the
     // one playing.
-    pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
-    m_stream = nullptr;
-    m_streamWave = nullptr;
+    if (m_stream->channel) {
+        if (m_socket >= 0)
+            send(pulse::Message(pulse::DeletePlaybackStream, nextTag())
+                     .u32(*m_stream->channel)
+                     .frame());
+    } else {
+        m_abandonedCreates.append(m_stream->createTag);
+    }
+    m_stream.reset();
+}
+
+void PulseSound::writeSamples(uint32_t allowed)
+{
+    if (!m_stream || !m_stream->channel)
+        return;
+    const QByteArray& samples = m_stream->wave->samples;
+    while (allowed > 0 && m_stream->written < samples.size()) {
+        const qsizetype piece =
+            std::min<qsizetype>({qsizetype(allowed), qsizetype(pulse::kMaxSamplesPerFrame),
+                                 samples.size() - m_stream->written});
+        if (!send(pulse::samplesFrame(*m_stream->channel, samples.constData() + m_stream->written,
+                                      int(piece))))
+            return;
+        m_stream->written += piece;
+        allowed -= uint32_t(piece);
+    }
+    // Once all of it is there, the drain's reply tells when the last sample
+    // has played.
+    if (m_stream->written == samples.size() && !m_stream->drainTag) {
+        m_stream->drainTag = nextTag();
+        send(pulse::Message(pulse::DrainPlaybackStream, *m_stream->drainTag)
+                 .u32(*m_stream->channel)
+                 .frame());
+    }
+}
+
+bool PulseSound::send(const QByteArray& frame)
+{
+    if (m_socket < 0)
+        return false;
+    m_out.append(frame);
+    return flush();
+}
+
+bool PulseSound::flush()
+{
+    while (m_socket >= 0 && !m_out.isEmpty()) {
+        const ssize_t sent =
+            ::send(m_socket, m_out.constData(), size_t(m_out.size()), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The rest goes when the socket has room: never waited for.
+            m_writable->setEnabled(true);
+            return true;
+        }
+        if (sent < 0) {
+            qCDebug(lcSound) << "the sound server went away:" << std::strerror(errno);
+            dropConnection();
+            return false;
+        }
+        m_out.remove(0, sent);
+    }
+    if (m_writable)
+        m_writable->setEnabled(false);
+    return m_socket >= 0;
+}
+
+void PulseSound::readFromServer()
+{
+    char buffer[16 * 1024];
+    alignas(cmsghdr) char control[CMSG_SPACE(8 * sizeof(int))];
+    for (;;) {
+        iovec piece{buffer, sizeof buffer};
+        msghdr message{};
+        message.msg_iov = &piece;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t got = ::recvmsg(m_socket, &message, MSG_CMSG_CLOEXEC);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (got <= 0) {
+            qCDebug(lcSound) << "the sound server went away";
+            dropConnection();
+            return;
+        }
+        closePassedDescriptors(message);
+        m_in.append(buffer, got);
+    }
+    while (m_in.size() >= pulse::kFrameHeaderSize) {
+        const auto length = qFromBigEndian<uint32_t>(m_in.constData());
+        const auto channel = qFromBigEndian<uint32_t>(m_in.constData() + 4);
+        if (length > pulse::kMaxFrameSize) {
+            qCDebug(lcSound) << "the sound server sent a frame of" << length << "bytes; dropped";
+            dropConnection();
+            return;
+        }
+        if (m_in.size() < pulse::kFrameHeaderSize + qsizetype(length))
+            break;
+        const QByteArray payload = m_in.mid(pulse::kFrameHeaderSize, length);
+        m_in.remove(0, pulse::kFrameHeaderSize + length);
+        // Samples come only to recording streams, which a player has none of.
+        if (channel == pulse::kCommandChannel)
+            handle(payload);
+        if (m_socket < 0)
+            return;
+    }
+}
+
+void PulseSound::handle(const QByteArray& payload)
+{
+    pulse::Reader reader(payload);
+    const std::optional<uint32_t> command = reader.u32();
+    const std::optional<uint32_t> tag = reader.u32();
+    if (!command || !tag)
+        return;
+    switch (*command) {
+    case pulse::Reply:
+        handleReply(*tag, reader);
+        break;
+    case pulse::Error:
+        handleError(*tag, reader);
+        break;
+    case pulse::Request: {
+        const std::optional<uint32_t> channel = reader.u32();
+        const std::optional<uint32_t> bytes = reader.u32();
+        if (channel && bytes && m_stream && m_stream->channel == channel)
+            writeSamples(*bytes);
+        break;
+    }
+    case pulse::PlaybackStreamKilled: {
+        const std::optional<uint32_t> channel = reader.u32();
+        if (channel && m_stream && m_stream->channel == channel)
+            m_stream.reset();
+        break;
+    }
+    default:
+        // The server's other notices (started, underrun, moved, suspended)
+        // change nothing for a sound that is written whole.
+        break;
+    }
+}
+
+void PulseSound::handleReply(uint32_t tag, pulse::Reader& reader)
+{
+    if (tag == m_authTag && m_state == State::Connecting) {
+        m_state = State::Ready;
+        qCDebug(lcSound) << "the sound server let us in";
+        serve();
+        return;
+    }
+    if (m_abandonedCreates.removeOne(tag)) {
+        if (const std::optional<uint32_t> channel = reader.u32())
+            send(pulse::Message(pulse::DeletePlaybackStream, nextTag()).u32(*channel).frame());
+        return;
+    }
+    if (!m_stream)
+        return;
+    if (tag == m_stream->createTag) {
+        const std::optional<uint32_t> channel = reader.u32();
+        const std::optional<uint32_t> index = reader.u32();
+        const std::optional<uint32_t> missing = reader.u32();
+        if (!channel || !index || !missing) {
+            m_stream.reset();
+            return;
+        }
+        m_stream->channel = *channel;
+        writeSamples(*missing);
+    } else if (tag == m_stream->drainTag) {
+        // Played to its last sample.
+        endStream();
+    }
+}
+
+void PulseSound::handleError(uint32_t tag, pulse::Reader& reader)
+{
+    const uint32_t error = reader.u32().value_or(0);
+    if (tag == m_authTag && m_state == State::Connecting) {
+        qCDebug(lcSound) << "the sound server did not let us in, error" << error;
+        m_wanted.reset();
+        dropConnection();
+        return;
+    }
+    m_abandonedCreates.removeOne(tag);
+    if (m_stream && tag == m_stream->createTag) {
+        qCDebug(lcSound) << "the sound server refused a stream, error" << error;
+        m_stream.reset();
+    } else if (m_stream && tag == m_stream->drainTag) {
+        endStream();
+    }
 }
 
 } // namespace tallyhop

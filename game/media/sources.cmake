@@ -20,18 +20,22 @@ target_link_libraries(tallyhop_media PUBLIC Qt6::Gui)
 target_include_directories(tallyhop_media PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/buildconfig")
 tallyhop_strict(tallyhop_media)
 
-# The playing itself: a plugin of the program's own over the sound server's
-# client library (libpulse). The library and the handful of libraries behind
-# it are loaded by the sound layer when the first frame is up (or a sound is
-# wanted), so they stay out of the start and out of muted runs. It sits beside
-# the program in the build tree and in a private folder when installed.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)
+# The playing itself: a plugin of the program's own that speaks the sound
+# server's protocol (pulseprotocol.*) over its local socket, with Qt Core alone.
+# The sound layer loads it when the first game starts, so it stays out of the
+# start and out of muted runs. It sits beside the program in the build tree and
+# in a private folder when installed.
+add_library(tallyhop_pulseprotocol STATIC media/pulseprotocol.h media/pulseprotocol.cpp)
+set_target_properties(tallyhop_pulseprotocol PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(tallyhop_pulseprotocol PUBLIC Qt6::Core)
+# The plugin and its tests include it by its own name.
+target_include_directories(tallyhop_pulseprotocol INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/media")
+tallyhop_strict(tallyhop_pulseprotocol)
 add_library(tallyhop_sound MODULE media/pulsesound.cpp media/soundbackend.h media/wave.h)
 set_target_properties(tallyhop_sound PROPERTIES
   OUTPUT_NAME tallyhop-sound
   LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-target_link_libraries(tallyhop_sound PRIVATE Qt6::Core PkgConfig::LIBPULSE)
+target_link_libraries(tallyhop_sound PRIVATE tallyhop_pulseprotocol Qt6::Core)
 # Only for the header that describes a wave.
 target_include_directories(tallyhop_sound PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/tallyhop_media_include")
 tallyhop_strict(tallyhop_sound)
@@ -64,7 +68,7 @@ tallyhop_media_folder(help ${TALLYHOP_HELP_PAGES})
 
 if(BUILD_TESTING)
   tallyhop_add_test(tst_sound SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_sound.cpp"
-                    LIBS tallyhop_media)
+                    LIBS tallyhop_media tallyhop_pulseprotocol)
   target_compile_definitions(tst_sound PRIVATE
     TALLYHOP_SOUND_PLUGIN_BUILD_DIR="$<TARGET_FILE_DIR:tallyhop_sound>")
 endif()

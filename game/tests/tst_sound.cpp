@@ -6,6 +6,8 @@
 #include <game/sound.h>
 #include <game/wave.h>
 
+#include "pulseprotocol.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <optional>
+
+#include <sys/stat.h>
 
 using tallyhop::SoundPlayer;
 
@@ -92,6 +96,10 @@ private Q_SLOTS:
     void aNewSoundDoesNotWaitForTheOnePlaying();
     void wavesAreReadFromTheirChunks_data();
     void wavesAreReadFromTheirChunks();
+    void serverSocketsAreFoundAsOnADesktop_data();
+    void serverSocketsAreFoundAsOnADesktop();
+    void theCookieIsReadOnlyFromAFile_data();
+    void theCookieIsReadOnlyFromAFile();
 };
 
 void TestSound::initTestCase()
@@ -105,24 +113,27 @@ void TestSound::initTestCase()
 void TestSound::audioLibrariesLoadOnlyWhenASoundIsWanted()
 {
     SoundPlayer& player = SoundPlayer::instance();
-    const QByteArray client = QByteArrayLiteral("libpulse.so");
-    const std::optional<bool> atStart = libraryLoaded(client);
+    const QByteArray module = QByteArrayLiteral("libtallyhop-sound.so");
+    const std::optional<bool> atStart = libraryLoaded(module);
     if (!atStart)
         QSKIP("this system does not show a process its own libraries");
-    QVERIFY2(!*atStart, "the sound layer links the sound server's client: every start loads it");
+    QVERIFY2(!*atStart, "the sound layer links its module: every start loads it");
 
     // Muted, a request is reported and loads nothing.
     player.setMuted(true);
     QVERIFY(player.play(QStringLiteral("right_answer_sound")));
     player.preload();
     QVERIFY(!player.hasBackend());
-    QCOMPARE(libraryLoaded(client), std::optional<bool>(false));
+    QCOMPARE(libraryLoaded(module), std::optional<bool>(false));
 
     player.setMuted(false);
     player.preload();
     QVERIFY(player.hasBackend());
-    QCOMPARE(libraryLoaded(client), std::optional<bool>(true));
-    // Not Qt Multimedia, nor the networking and codecs it would bring.
+    QCOMPARE(libraryLoaded(module), std::optional<bool>(true));
+    // The module speaks to the server itself: not through the server's client
+    // library and the codecs it brings, nor through Qt Multimedia.
+    QCOMPARE(libraryLoaded(QByteArrayLiteral("libpulse.so")), std::optional<bool>(false));
+    QCOMPARE(libraryLoaded(QByteArrayLiteral("libsndfile.so")), std::optional<bool>(false));
     QCOMPARE(libraryLoaded(QByteArrayLiteral("libQt6Multimedia.so")), std::optional<bool>(false));
     player.setMuted(true);
 }
@@ -389,6 +400,106 @@ void TestSound::wavesAreReadFromTheirChunks()
     QVERIFY(wave);
     QCOMPARE(wave->rate, rate);
     QCOMPARE(wave->samples, samples);
+}
+
+// Where the sound module looks for the server, by what the session says.
+void TestSound::serverSocketsAreFoundAsOnADesktop_data()
+{
+    QTest::addColumn<QByteArray>("server");
+    QTest::addColumn<QByteArray>("runtimePath");
+    QTest::addColumn<QByteArray>("userRuntime");
+    QTest::addColumn<QList<QByteArray>>("sockets");
+    const QByteArray system = "/var/run/pulse/native";
+    QTest::newRow("the user's runtime folder, then the system's")
+        << QByteArray() << QByteArray() << QByteArray("/run/user/1000")
+        << QList<QByteArray>{"/run/user/1000/pulse/native", system};
+    QTest::newRow("the server's own runtime setting first")
+        << QByteArray() << QByteArray("/tmp/pa") << QByteArray("/run/user/1000")
+        << QList<QByteArray>{"/tmp/pa/native", system};
+    QTest::newRow("no runtime folder")
+        << QByteArray() << QByteArray() << QByteArray() << QList<QByteArray>{system};
+    QTest::newRow("a blank server setting is no setting")
+        << QByteArray(" ") << QByteArray() << QByteArray("/r")
+        << QList<QByteArray>{"/r/pulse/native", system};
+    QTest::newRow("named sockets only, in order")
+        << QByteArray("unix:/a/native {0123abcd}unix:/b /c") << QByteArray() << QByteArray("/r")
+        << QList<QByteArray>{"/a/native", "/b", "/c"};
+    QTest::newRow("network servers left out")
+        << QByteArray("tcp:host:4713 tcp6:[::1] host /d") << QByteArray() << QByteArray("/r")
+        << QList<QByteArray>{"/d"};
+    QTest::newRow("only a network server: none, not the local one")
+        << QByteArray("tcp:host") << QByteArray() << QByteArray("/r") << QList<QByteArray>{};
+    QTest::newRow("an unclosed machine prefix") << QByteArray("{abc unix:/e") << QByteArray()
+                                                << QByteArray("/r") << QList<QByteArray>{"/e"};
+}
+
+void TestSound::serverSocketsAreFoundAsOnADesktop()
+{
+    QFETCH(QByteArray, server);
+    QFETCH(QByteArray, runtimePath);
+    QFETCH(QByteArray, userRuntime);
+    QFETCH(QList<QByteArray>, sockets);
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    set("PULSE_SERVER", server);
+    set("PULSE_RUNTIME_PATH", runtimePath);
+    set("XDG_RUNTIME_DIR", userRuntime);
+    const QList<QByteArray> found = tallyhop::pulse::serverSockets();
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_RUNTIME_PATH");
+    set("XDG_RUNTIME_DIR", savedRuntime.isEmpty() ? QByteArray() : savedRuntime);
+    QCOMPARE(found, sockets);
+}
+
+// The cookie is a secret of the session's; whatever stands in its place, the
+// module goes on with zeros (a server of the same user lets it in by its
+// credentials) and never waits on it.
+void TestSound::theCookieIsReadOnlyFromAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a cookie") << "file" << true;
+    QTest::newRow("a short file") << "short" << false;
+    QTest::newRow("a pipe with no writer") << "pipe" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("nothing") << "missing" << false;
+}
+
+void TestSound::theCookieIsReadOnlyFromAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cookie"));
+    QByteArray cookie(tallyhop::pulse::kCookieSize, '\0');
+    for (int i = 0; i < cookie.size(); ++i)
+        cookie[i] = char(i * 7 + 1);
+    if (kind == QLatin1String("file") || kind == QLatin1String("short")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == QLatin1String("file") ? cookie : cookie.left(100));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cookie")));
+    }
+    // The other places a cookie is looked for are empty too.
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("PULSE_COOKIE", QFile::encodeName(path));
+    qputenv("HOME", QFile::encodeName(folder.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    const QByteArray got = tallyhop::pulse::authCookie();
+    qunsetenv("PULSE_COOKIE");
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QCOMPARE(got, read ? cookie : QByteArray(tallyhop::pulse::kCookieSize, '\0'));
 }
 
 QTEST_MAIN(TestSound)

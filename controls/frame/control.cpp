@@ -79,8 +79,7 @@ bool runReporting(const QObject* self, const QLoggingCategory& category, const W
 
 bool Control::reportFailures(const char* what, const std::function<void()>& step) const noexcept
 {
-    return runReporting(
-        this, loggingCategory(), [what] { return QString::fromUtf8(what); }, step);
+    return runReporting(this, loggingCategory(), [what] { return QString::fromUtf8(what); }, step);
 }
 
 void Control::runAction(const char* what, const std::function<void()>& action)

@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QMetaEnum>
 #include <QScopeGuard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>

@@ -8,8 +8,8 @@
 #include <game/firstframe.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
-#include <game/sound.h>
 #include <pipwick/shape.h>
+#include <game/sound.h>
 
 #include <halloffame/hof.h>
 #include <pipwick/ctile.h>
@@ -43,8 +43,9 @@ using tallyhop::MainWindow;
 namespace {
 
 const QSet<QString> kKeptHeights = {
-    QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"), QStringLiteral("lblOnePlayerScore"),
-    QStringLiteral("lblTwoPlayerScore_Player1"), QStringLiteral("lblTwoPlayerScore_Player2")};
+    QStringLiteral("txtPlayer1"), QStringLiteral("txtPlayer2"),
+    QStringLiteral("lblOnePlayerScore"), QStringLiteral("lblTwoPlayerScore_Player1"),
+    QStringLiteral("lblTwoPlayerScore_Player2")};
 
 } // namespace
 
@@ -372,7 +373,8 @@ void TestMainWindow::startUpLeavesANewGameWaiting()
     QVERIFY(w->TargetTile >= 0 && w->TargetTile <= 4);
     QCOMPARE(w->BallStep, 0);
     QCOMPARE(w->BallPath[149].X, 3);
-    QCOMPARE(w->BallPath[0].X, static_cast<int>(std::nearbyint(rightX - 252.0 / 9600 * W)));
+    QCOMPARE(w->BallPath[0].X,
+             static_cast<int>(std::nearbyint(rightX - 252.0 / 9600 * W)));
 }
 
 void TestMainWindow::scaleLayoutStretchesEveryControl_data()
@@ -521,8 +523,7 @@ void TestMainWindow::workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether()
     window.firstPaintMs = 400;
     window.resize(200, 100);
     int runs = 0;
-    tallyhop::afterFirstFrame(
-        &window, [&] { ++runs; }, 300);
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 300);
     window.show();
     QTRY_VERIFY(window.paints >= 1);
     runEventLoopFor(200);
@@ -533,8 +534,7 @@ void TestMainWindow::workAfterTheFirstFrameComesWithoutAFrameAllTheSame()
 {
     QWidget window; // never shown: it draws nothing
     int runs = 0;
-    tallyhop::afterFirstFrame(
-        &window, [&] { ++runs; }, 200);
+    tallyhop::afterFirstFrame(&window, [&] { ++runs; }, 200);
     runEventLoopFor(100);
     QCOMPARE(runs, 0);
     QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);

@@ -45,9 +45,10 @@ bool splashSkipped()
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_layout(
-                               this, [this] { return tmrMove->isActive() || m_inArrival; },
-                               [this] { takeUpNewLayout(); })
+    : QMainWindow(parent),
+      m_layout(
+          this, [this] { return tmrMove->isActive() || m_inArrival; },
+          [this] { takeUpNewLayout(); })
 {
     // The screen the window is made for, named before its controls are: a
     // window not yet shown is otherwise looked up among the screens by its
@@ -296,8 +297,8 @@ void MainWindow::ComputeTileCentres()
 void MainWindow::ComputeBallPath()
 {
     const QRectF ball = pipwick::geometry(picBall);
-    interpolateCrossing(crossingEnds(ReceivingSide, SourceTile, TargetTile, LeftCentre, RightCentre,
-                                     ball.width(), ball.height()),
+    interpolateCrossing(crossingEnds(ReceivingSide, SourceTile, TargetTile, LeftCentre,
+                                     RightCentre, ball.width(), ball.height()),
                         BallPath);
     BallStep = 0;
 }
@@ -382,9 +383,7 @@ void MainWindow::arrive()
 
     const bool right = CheckAnswer();
     qCDebug(lcPlay, "ball at tile %d on side %d: %s answer", TargetTile, ReceivingSide,
-            right        ? "a right"
-            : g.NoAnswer ? "no"
-                         : "a wrong");
+            right ? "a right" : g.NoAnswer ? "no" : "a wrong");
     if (!right) {
         showBallPicture(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)));
         PlaySound(QStringLiteral("wrong_answer_sound"));

@@ -195,9 +195,10 @@ void PlayForm::setupControls(QMainWindow* main, QWidget* client, LayoutScaler& l
 
     // The ball shown and its store show the same picture, read once: the
     // shown one takes the store's.
-    const std::array<QString, 4> files = {QString(), QStringLiteral(":/pictures/ball.png"),
-                                          QStringLiteral(":/pictures/ball_out_left.png"),
-                                          QStringLiteral(":/pictures/ball_out_right.png")};
+    const std::array<QString, 4> files = {
+        QString(), QStringLiteral(":/pictures/ball.png"),
+        QStringLiteral(":/pictures/ball_out_left.png"),
+        QStringLiteral(":/pictures/ball_out_right.png")};
     for (std::size_t i = 0; i < imgBall.size(); ++i) {
         std::function<QPixmap()> source = [this] { return ballPicture(1); };
         if (i > 0)

@@ -48,7 +48,14 @@ const QLoggingCategory& Control::loggingCategory() const
     return lcFrame();
 }
 
-bool Control::reportFailures(const char* what, const std::function<void()>& step) const noexcept
+namespace {
+
+// Runs step, reporting a failure as "<what>: <reason>". The words of what are
+// made only for a failure: a restore steps through every setting of every
+// control a window builds, and almost never fails.
+template <typename What>
+bool runReporting(const QObject* self, const QLoggingCategory& category, const What& what,
+                  const std::function<void()>& step) noexcept
 {
     QString reason;
     try {
@@ -61,12 +68,18 @@ bool Control::reportFailures(const char* what, const std::function<void()>& step
     }
     // Reporting must not throw either: a logging failure is simply lost.
     try {
-        qCWarning(loggingCategory()).noquote()
-            << metaObject()->className() << objectName() << QString::fromUtf8(what) << QLatin1String(":")
-            << reason;
+        qCWarning(category).noquote() << self->metaObject()->className() << self->objectName()
+                                      << what() << QLatin1String(":") << reason;
     } catch (...) {
     }
     return false;
+}
+
+} // namespace
+
+bool Control::reportFailures(const char* what, const std::function<void()>& step) const noexcept
+{
+    return runReporting(this, loggingCategory(), [what] { return QString::fromUtf8(what); }, step);
 }
 
 void Control::runAction(const char* what, const std::function<void()>& action)
@@ -84,15 +97,17 @@ void Control::restoreProperty(const PropertyBag& bag, const QString& name,
                               const std::function<void(const QVariant&)>& assign)
 {
     const QVariant stored = bag.ReadProperty(name, defaultValue);
-    const QByteArray what = QStringLiteral("restoring %1 = %2").arg(name, stored.toString()).toUtf8();
-    if (reportFailures(what.constData(), [&] { assign(stored); }))
+    const auto restoring = [&] {
+        return QStringLiteral("restoring %1 = %2").arg(name, stored.toString());
+    };
+    if (runReporting(this, loggingCategory(), restoring, [&] { assign(stored); }))
         return;
     if (!bag.contains(name))
         return; // the default itself failed; trying it again changes nothing
-    const QByteArray fallback = QStringLiteral("restoring %1 as its default %2")
-                                    .arg(name, defaultValue.toString())
-                                    .toUtf8();
-    reportFailures(fallback.constData(), [&] { assign(defaultValue); });
+    const auto fallback = [&] {
+        return QStringLiteral("restoring %1 as its default %2").arg(name, defaultValue.toString());
+    };
+    runReporting(this, loggingCategory(), fallback, [&] { assign(defaultValue); });
 }
 
 void Control::writeLastGood(PropertyBag& bag, const QString& name, std::int32_t held,
@@ -113,8 +128,15 @@ void Control::layoutIfResized()
     if (m_inResize)
         return;
     const QSizeF size = twipSize();
-    if (size == m_laidOutSize)
+    if (size == m_laidOutSize) {
+        m_layoutStale = false;
         return;
+    }
+    if (m_deferLayout && !isVisible()) {
+        m_layoutStale = true;
+        return;
+    }
+    m_layoutStale = false;
     m_inResize = true;
     // No caller to hand a failure to: the screen stays as it was.
     reportFailures("UserControl_Resize", [this] { UserControl_Resize(); });
@@ -122,10 +144,31 @@ void Control::layoutIfResized()
     m_laidOutSize = twipSize();
 }
 
+void Control::settleLayout()
+{
+    if (!m_layoutStale || m_inResize)
+        return;
+    // Laid out as if it were visible: what a stale size was waiting for.
+    const bool deferred = m_deferLayout;
+    m_deferLayout = false;
+    layoutIfResized();
+    m_deferLayout = deferred;
+}
+
 void Control::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutIfResized();
+}
+
+bool Control::event(QEvent* event)
+{
+    // A shown control is visible by the time its Show event comes, and lays
+    // out any later size at once; a paint without a show is a grab or a
+    // render of a hidden control.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Paint)
+        settleLayout();
+    return QWidget::event(event);
 }
 
 } // namespace pipwick

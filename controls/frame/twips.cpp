@@ -6,6 +6,7 @@
 #include <pipwick/twips.h>
 
 #include <QObject>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <cmath>
@@ -81,6 +82,16 @@ QRect pixelRect(const QRectF& twips)
 
 QRectF geometry(const QWidget* widget)
 {
+    // A control that has put off its layout places what lies inside it now,
+    // so the answer is the one its size calls for; the outermost first, as
+    // its layout places the ones inside it.
+    QVarLengthArray<Control*, 4> stale;
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (auto* control = qobject_cast<Control*>(above); control && control->layoutStale())
+            stale.append(control);
+    }
+    for (auto it = stale.rbegin(); it != stale.rend(); ++it)
+        (*it)->settleLayout();
     return exactOrPixels(findStore(widget), widget);
 }
 

@@ -88,6 +88,9 @@ private Q_SLOTS:
     void layoutFollowsTileHeight_data();
     void layoutFollowsTileHeight();
     void operatorWidthIsMeasuredAtNextResize();
+    void tileLaidOutWhenNeededLooksLikeOneLaidOutAtOnce_data();
+    void tileLaidOutWhenNeededLooksLikeOneLaidOutAtOnce();
+    void sizeGivenWhileHiddenIsLaidOutWhenShown();
     void colourChangesOnlyTheShownFace_data();
     void colourChangesOnlyTheShownFace();
     void paletteFailureKeepsStoredValueAndThrows_data();
@@ -345,6 +348,103 @@ void TestCTile::operatorWidthIsMeasuredAtNextResize()
     pipwick::setGeometry(tile, QRectF(0, 0, 612, 973));
     QCOMPARE(pipwick::geometry(op).width(), measured(QStringLiteral("+ + +")));
     QVERIFY(pipwick::geometry(op).width() > 2 * plus);
+}
+
+void TestCTile::tileLaidOutWhenNeededLooksLikeOneLaidOutAtOnce_data()
+{
+    QTest::addColumn<QSizeF>("first");
+    QTest::addColumn<QSizeF>("last");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("laterOp");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("design size, equation")
+        << QSizeF(612, 972) << QSizeF(612, 972) << QStringLiteral("+") << QStringLiteral("+") << 3;
+    QTest::newRow("stretched, equation")
+        << QSizeF(612, 972) << QSizeF(765, 1215) << QStringLiteral("+") << QStringLiteral("+") << 3;
+    QTest::newRow("shrunk, symbol")
+        << QSizeF(612, 972) << QSizeF(459, 650) << QStringLiteral("+") << QStringLiteral("+") << 2;
+    QTest::newRow("back face") << QSizeF(900, 1400) << QSizeF(612, 973) << QStringLiteral("+")
+                               << QStringLiteral("+") << 1;
+    // The operator's label keeps the width its text had when the size was
+    // given, however late the layout is made.
+    QTest::newRow("operator changed after the size")
+        << QSizeF(612, 972) << QSizeF(1224, 1944) << QStringLiteral("+")
+        << QStringLiteral("\u00F7 \u00F7 \u00F7") << 3;
+    QTest::newRow("operator changed before the size")
+        << QSizeF(612, 972) << QSizeF(1224, 1944) << QStringLiteral("\u00D7 \u00D7")
+        << QStringLiteral("\u00D7 \u00D7") << 3;
+}
+
+void TestCTile::tileLaidOutWhenNeededLooksLikeOneLaidOutAtOnce()
+{
+    QFETCH(QSizeF, first);
+    QFETCH(QSizeF, last);
+    QFETCH(QString, op);
+    QFETCH(QString, laterOp);
+    QFETCH(int, state);
+
+    bool waited = false;
+    // Asking for a label's place settles the layout: the tile laid out at once
+    // is asked after every step, the other only drawn at the end.
+    const auto build = [&](bool atOnce) {
+        auto tile = std::make_unique<CTile>();
+        const auto step = [&] {
+            if (atOnce)
+                pipwick::geometry(tile->findChild<QLabel*>(QStringLiteral("lblMathOperator")));
+        };
+        tile->setOp1(12);
+        tile->setOp2(7);
+        tile->setSymbol(QStringLiteral("?"));
+        tile->setOperator(op);
+        step();
+        pipwick::setGeometry(tile.get(), QRectF(QPointF(0, 0), first));
+        step();
+        pipwick::setGeometry(tile.get(), QRectF(QPointF(0, 0), last));
+        step();
+        if (!atOnce)
+            waited = tile->layoutStale() || first == last;
+        tile->setOperator(laterOp);
+        step();
+        tile->setDrawState(state);
+        return tile;
+    };
+    const auto atOnce = build(true);
+    const auto whenNeeded = build(false);
+    QVERIFY(waited);
+    const QImage expected = atOnce->grab().toImage();
+    QCOMPARE(expected.size(), pixelRect(QRectF(QPointF(0, 0), last)).size());
+    QCOMPARE(whenNeeded->grab().toImage(), expected);
+}
+
+void TestCTile::sizeGivenWhileHiddenIsLaidOutWhenShown()
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto* tile = new CTile(&window);
+    auto* symbol = tile->findChild<QLabel*>(QStringLiteral("lblSymbol"));
+    pipwick::setGeometry(tile, QRectF(0, 0, 612, 650));
+    QVERIFY(tile->layoutStale());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!tile->layoutStale());
+    // The label's pixels, which ask the tile nothing.
+    QCOMPARE(symbol->geometry(), pixelRect(QRectF(0, 163, 612, 325)));
+    QCOMPARE(symbol->font().pointSize(), 21);
+
+    // Shown, a new size is laid out at once.
+    pipwick::setGeometry(tile, QRectF(0, 0, 612, 972));
+    QVERIFY(!tile->layoutStale());
+    QCOMPARE(symbol->geometry(), pixelRect(QRectF(0, 243, 612, 486)));
+
+    // Hidden again and given a twip size with the same pixels: no resize
+    // event comes, the showing lays it out all the same.
+    window.hide();
+    pipwick::setGeometry(tile, QRectF(0, 0, 612, 973));
+    QVERIFY(tile->layoutStale());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!tile->layoutStale());
 }
 
 void TestCTile::colourChangesOnlyTheShownFace_data()
@@ -714,21 +814,26 @@ void TestCTile::poisonedSettingsAreReportedAndTheRestRestored_data()
 
     QTest::newRow("BackColor no number")
         << QVariantMap{{QStringLiteral("BackColor"), QStringLiteral("blue")},
-                       {QStringLiteral("Op1"), 12}, {QStringLiteral("DrawState"), 3}}
+                       {QStringLiteral("Op1"), 12},
+                       {QStringLiteral("DrawState"), 3}}
         << QStringLiteral("BackColor")
-        << QVariantMap{{QStringLiteral("BackColor"), 1}, {QStringLiteral("Op1"), QStringLiteral("12")},
+        << QVariantMap{{QStringLiteral("BackColor"), 1},
+                       {QStringLiteral("Op1"), QStringLiteral("12")},
                        {QStringLiteral("DrawState"), 3}};
     // The back face cannot be drawn in colour 40, so the tile keeps its
     // default face; the entries before it are restored.
     QTest::newRow("back face in a colour outside the palette")
-        << QVariantMap{{QStringLiteral("BackColor"), 40}, {QStringLiteral("DrawState"), 1},
+        << QVariantMap{{QStringLiteral("BackColor"), 40},
+                       {QStringLiteral("DrawState"), 1},
                        {QStringLiteral("Symbol"), QStringLiteral("A")}}
         << QStringLiteral("DrawState")
-        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("Symbol"), QStringLiteral("A")}};
+        << QVariantMap{{QStringLiteral("DrawState"), 2},
+                       {QStringLiteral("Symbol"), QStringLiteral("A")}};
     QTest::newRow("DrawState past 32 bits")
         << QVariantMap{{QStringLiteral("DrawState"), qint64(1) << 33}, {QStringLiteral("ID"), 7}}
         << QStringLiteral("DrawState")
-        << QVariantMap{{QStringLiteral("DrawState"), 2}, {QStringLiteral("ID"), QStringLiteral("7")}};
+        << QVariantMap{{QStringLiteral("DrawState"), 2},
+                       {QStringLiteral("ID"), QStringLiteral("7")}};
     QTest::newRow("ForeColor no number")
         << QVariantMap{{QStringLiteral("ForeColor"), QStringLiteral("black")},
                        {QStringLiteral("InPlay"), false}}
@@ -759,8 +864,9 @@ void TestCTile::aBackColorOutsideThePaletteIsNotSaved()
     CTile reloaded;
     reloaded.UserControl_ReadProperties(saved);
     QCOMPARE(reloaded.DrawState(), tile_back);
-    QCOMPARE(reloaded.findChild<QWidget*>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
-             QColor(128, 0, 0));
+    QCOMPARE(
+        reloaded.findChild<QWidget*>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
+        QColor(128, 0, 0));
 }
 
 void TestCTile::textStandsOutOnEveryFaceUnderADarkPalette_data()
@@ -770,12 +876,12 @@ void TestCTile::textStandsOutOnEveryFaceUnderADarkPalette_data()
     QTest::addColumn<QString>("label");
     for (const color_t face : {BrightWhite, LightYellow, Gray, Blue, Black}) {
         const QByteArray name = QMetaEnum::fromType<color_t>().valueToKey(face);
-        QTest::addRow("%s equation", name.constData()) << int(face) << int(tile_math_symbol)
-                                          << QStringLiteral("lblMathSymbol");
-        QTest::addRow("%s operator", name.constData()) << int(face) << int(tile_math_symbol)
-                                          << QStringLiteral("lblMathOperator");
-        QTest::addRow("%s symbol", name.constData()) << int(face) << int(tile_symbol)
-                                        << QStringLiteral("lblSymbol");
+        QTest::addRow("%s equation", name.constData())
+            << int(face) << int(tile_math_symbol) << QStringLiteral("lblMathSymbol");
+        QTest::addRow("%s operator", name.constData())
+            << int(face) << int(tile_math_symbol) << QStringLiteral("lblMathOperator");
+        QTest::addRow("%s symbol", name.constData())
+            << int(face) << int(tile_symbol) << QStringLiteral("lblSymbol");
     }
 }
 

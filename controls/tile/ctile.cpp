@@ -254,11 +254,25 @@ public:
 
     void fillFace(const QColor& colour)
     {
+        // Every label on the face takes up a new palette: a state drawn again
+        // on the face it already has (the symbol, then the equation, on
+        // white) leaves it as it is.
+        const QColor text = readableTextColor(colour);
+        const QPalette& now = face->palette();
+        const auto holds = [&now](QPalette::ColorRole role, const QColor& wanted) {
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                if (!now.isBrushSet(group, role) || now.color(group, role) != wanted)
+                    return false;
+            }
+            return true;
+        };
+        if (holds(QPalette::Window, colour) && holds(QPalette::WindowText, text))
+            return;
         QPalette p = face->palette();
         p.setColor(QPalette::Window, colour);
         // The labels on the face inherit this: the desktop's text colour may be
         // the face's own (white on white under a dark palette).
-        p.setColor(QPalette::WindowText, readableTextColor(colour));
+        p.setColor(QPalette::WindowText, text);
         face->setPalette(p);
     }
 
@@ -336,6 +350,10 @@ CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(thi
 {
     registerFontSubstitutes();
     tile::registerAccessibleInterface();
+    // A window places its tiles at their design size and then stretches them
+    // to its screen before it is drawn: the labels are measured and placed
+    // once, for the size the tile has when it is shown.
+    deferLayoutUntilNeeded();
 
     d->face = new Face(this);
     d->face->setObjectName(QStringLiteral("Picture1"));
@@ -473,6 +491,10 @@ QVariant CTile::Operator() const
 
 void CTile::setOperator(const QVariant& value)
 {
+    // The operator's label keeps the width measured when the size was given:
+    // a layout still waiting for that size is made with the old text.
+    if (layoutStale() && variantText(value) != variantText(d->op))
+        settleLayout();
     d->op = value;
     PropertyChanged(QStringLiteral("Operator"), &CTile::OperatorChanged);
 }

@@ -70,9 +70,11 @@ private:
     }
 };
 
-QAccessibleInterface* treeFactory(const QString&, QObject* object)
+QAccessibleInterface* treeFactory(const QString& className, QObject* object)
 {
-    if (!object->isWidgetType())
+    // Asked once for each class the object's class derives from, with the
+    // same answer each time: the role is looked for at the first, its own.
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid())

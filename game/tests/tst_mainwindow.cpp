@@ -174,21 +174,32 @@ void TestMainWindow::controlsSitInTheirContainers()
         QCOMPARE(key->objectName(), QStringLiteral("cmdKey_%1").arg(i));
         QCOMPARE(key->parentWidget(), w->frameKeypad);
     }
-    // The stores hold the three pictures, hidden; the visible one is the ball.
+    // The stores are hidden; the visible one is the ball. Nothing is read
+    // while the window is built; a store holds its picture once asked for it.
     QVERIFY(!w->imgBall[0]->isHidden());
-    for (std::size_t i = 1; i <= 3; ++i) {
+    for (std::size_t i = 1; i <= 3; ++i)
         QVERIFY(w->imgBall[i]->isHidden());
-        QVERIFY(!w->imgBall[i]->pixmap().isNull());
-    }
+    for (QLabel* img : w->imgBall)
+        QVERIFY(img->pixmap().isNull());
     const auto image = [](const QPixmap& p) {
         return p.toImage().convertToFormat(QImage::Format_ARGB32);
     };
     const auto file = [](const char* path) {
         return QPixmap(QLatin1String(path)).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    QCOMPARE(image(w->imgBall[1]->pixmap()), file(":/pictures/ball.png"));
-    QCOMPARE(image(w->imgBall[2]->pixmap()), file(":/pictures/ball_out_left.png"));
-    QCOMPARE(image(w->imgBall[3]->pixmap()), file(":/pictures/ball_out_right.png"));
+    const char* const files[] = {":/pictures/ball.png", ":/pictures/ball.png",
+                                 ":/pictures/ball_out_left.png", ":/pictures/ball_out_right.png"};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        QCOMPARE(image(w->ballPicture(i)), file(files[i]));
+        QCOMPARE(image(w->imgBall[i]->pixmap()), file(files[i]));
+        QVERIFY(w->imgBall[i]->isHidden());
+    }
+    // The ball shows its store's picture when it is first shown.
+    QVERIFY(w->imgBall[0]->pixmap().isNull());
+    w->show();
+    w->picBall->show();
+    QCOMPARE(image(w->imgBall[0]->pixmap()), file(files[0]));
+    w->picBall->hide();
     QVERIFY(w->imgBall[0]->hasScaledContents());
     QVERIFY(w->picBall->isHidden());
 }

@@ -50,6 +50,10 @@ MainWindow::MainWindow(QWidget* parent)
           this, [this] { return tmrMove->isActive() || m_inArrival; },
           [this] { takeUpNewLayout(); })
 {
+    // The screen the window is made for, named before its controls are: a
+    // window not yet shown is otherwise looked up among the screens by its
+    // place each time one of its controls takes a font, hundreds of times.
+    setScreen(screen());
     setupUi(this, m_layout);
     connectControls();
     setUpAnswerEntry();
@@ -217,7 +221,7 @@ void MainWindow::ResetGame()
     picBall->hide();
     placeBallBesideRightTile();
     SourceTile = 0;
-    imgBall[0]->setPixmap(imgBall[1]->pixmap());
+    showBallPicture(1);
     TargetTile = PwRandNumbers->RandInt(0, 4);
     ComputeBallPath();
 
@@ -381,9 +385,7 @@ void MainWindow::arrive()
     qCDebug(lcPlay, "ball at tile %d on side %d: %s answer", TargetTile, ReceivingSide,
             right ? "a right" : g.NoAnswer ? "no" : "a wrong");
     if (!right) {
-        imgBall[0]->setPixmap(
-            imgBall.at(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)))
-                ->pixmap());
+        showBallPicture(static_cast<std::size_t>(rally::missedBallPicture(ReceivingSide)));
         PlaySound(QStringLiteral("wrong_answer_sound"));
         GameOver();
         return;

@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace tallyhop {
 
 namespace {
@@ -64,6 +67,50 @@ protected:
 private:
     QWidget* m_surface = nullptr;
 };
+
+// An image box that reads its picture when it is first shown or asked for,
+// not while the window is built: a window may be built and never shown, and
+// even a shown one needs a miss picture only at the end of a game.
+class PictureLabel : public QLabel
+{
+public:
+    PictureLabel(std::function<QPixmap()> source, QWidget* parent)
+        : QLabel(parent), m_source(std::move(source))
+    {
+    }
+
+    // A picture given outright replaces the one still to be read.
+    void setPicture(const QPixmap& picture)
+    {
+        m_source = {};
+        setPixmap(picture);
+    }
+
+    QPixmap picture()
+    {
+        if (m_source) {
+            const auto source = std::exchange(m_source, {});
+            setPixmap(source());
+        }
+        return pixmap();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            picture();
+        return QLabel::event(event);
+    }
+
+private:
+    std::function<QPixmap()> m_source;
+};
+
+QPixmap readPixmap(const QString& path)
+{
+    return QPixmap::fromImage(readPicture(path));
+}
 
 // A frame that only groups its buttons: no caption and no outline of its own.
 class PlainFrame : public QGroupBox
@@ -146,17 +193,19 @@ void PlayForm::setupControls(QMainWindow* main, QWidget* client, LayoutScaler& l
     layout.place(picBall, {2280, 1920, 252, 255});
     picBall->hide();
 
-    // The first two show the same ball, read once.
-    const QPixmap inPlay = QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball.png")));
-    const std::array<QPixmap, 4> pictures = {
-        inPlay, inPlay,
-        QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_left.png"))),
-        QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/ball_out_right.png")))};
+    // The ball shown and its store show the same picture, read once: the
+    // shown one takes the store's.
+    const std::array<QString, 4> files = {
+        QString(), QStringLiteral(":/pictures/ball.png"),
+        QStringLiteral(":/pictures/ball_out_left.png"),
+        QStringLiteral(":/pictures/ball_out_right.png")};
     for (std::size_t i = 0; i < imgBall.size(); ++i) {
-        auto* img = new QLabel(ball->surface());
+        std::function<QPixmap()> source = [this] { return ballPicture(1); };
+        if (i > 0)
+            source = [file = files[i]] { return readPixmap(file); };
+        auto* img = new PictureLabel(std::move(source), ball->surface());
         img->setObjectName(QStringLiteral("imgBall_%1").arg(i));
         img->setScaledContents(true);
-        img->setPixmap(pictures[i]);
         layout.place(img, {0, 0, 240, 240});
         img->setVisible(i == 0);
         imgBall[i] = img;
@@ -281,6 +330,16 @@ void PlayForm::setupControls(QMainWindow* main, QWidget* client, LayoutScaler& l
     HOF = new famery::HOF(main);
     HOF->setObjectName(QStringLiteral("HOF"));
     HOF->setdatafilename(QStringLiteral("tly.top"));
+}
+
+QPixmap PlayForm::ballPicture(std::size_t i) const
+{
+    return static_cast<PictureLabel*>(imgBall.at(i))->picture();
+}
+
+void PlayForm::showBallPicture(std::size_t store)
+{
+    static_cast<PictureLabel*>(imgBall[0])->setPicture(ballPicture(store));
 }
 
 void PlayForm::setupMenus(QMainWindow* main)

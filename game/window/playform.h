@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPixmap>
 
 #include <array>
 
@@ -85,6 +86,12 @@ public:
     // layout so that it can be scaled to the screen later, and the menus. No
     // handler is connected: that is the window's part.
     void setupUi(QMainWindow* main, LayoutScaler& layout);
+
+    // The picture imgBall(i) holds, read from its file the first time it is
+    // shown or asked for here: building the window reads none.
+    QPixmap ballPicture(std::size_t i) const;
+    // imgBall(0) shows the picture of the store imgBall(store).
+    void showBallPicture(std::size_t store);
 
 private:
     void setupControls(QMainWindow* main, QWidget* client, LayoutScaler& layout);

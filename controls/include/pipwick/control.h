@@ -75,8 +75,17 @@ public:
     void setDesignMode(bool designing);
 
     /// Runs UserControl_Resize() when the twip size differs from the one last
-    /// laid out; the twips helpers call it after every geometry change.
+    /// laid out; the twips helpers call it after every geometry change. A
+    /// control that lays itself out only when needed (see
+    /// deferLayoutUntilNeeded()) and is not visible only notes that its
+    /// layout is stale.
     void layoutIfResized();
+    /// Lays out a stale layout now. The control does this itself when it is
+    /// shown or painted, and the twips helpers when a caller asks for the
+    /// geometry of something inside it.
+    void settleLayout();
+    /// Whether a size is still waiting to be laid out.
+    bool layoutStale() const { return m_layoutStale; }
 
 Q_SIGNALS:
     /// Tells the host that the named property changed, so its saved settings
@@ -129,8 +138,16 @@ protected:
     void writeLastGood(PropertyBag& bag, const QString& name, std::int32_t held,
                        std::int32_t lastGood, std::int32_t defaultValue) const;
 
+    /// From now on, a size given while the control is not visible is laid
+    /// out when the layout is first needed rather than at once: a window
+    /// being built passes each control through several sizes before it is
+    /// ever drawn.
+    void deferLayoutUntilNeeded() { m_deferLayout = true; }
+
     /// Runs layoutIfResized() after the toolkit resized the control.
     void resizeEvent(QResizeEvent* event) override;
+    /// Settles a stale layout before the control is shown or painted.
+    bool event(QEvent* event) override;
     /// Called after setDesignMode() changed the mode.
     virtual void designModeChanged() {}
 
@@ -138,6 +155,8 @@ private:
     QSizeF m_laidOutSize{-1, -1};
     bool m_inResize = false;
     bool m_designMode = false;
+    bool m_deferLayout = false;
+    bool m_layoutStale = false;
 };
 
 } // namespace pipwick

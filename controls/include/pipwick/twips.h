@@ -29,7 +29,10 @@ PIPWICK_EXPORT QRect pixelRect(const QRectF& twips);
 
 /// Sets the twip geometry relative to the widget's parent. For a pipwick
 /// control whose twip size changed, UserControl_Resize runs before this returns,
-/// whether or not the pixel size changed and whether or not it is shown.
+/// whether or not the pixel size changed and whether or not it is shown, unless
+/// the control lays itself out only when needed and is hidden: then it runs
+/// when the control is shown or painted, or when geometry() is asked for
+/// something inside it.
 PIPWICK_EXPORT void setGeometry(QWidget* widget, const QRectF& twips);
 /// The widget's exact twip geometry, relative to its parent (its pixels in
 /// twips once they were changed by other means, for instance by a layout).

@@ -22,6 +22,9 @@ namespace tallyhop::pulse {
 constexpr uint32_t kProtocolVersion = 35;
 constexpr int kCookieSize = 256;
 constexpr uint32_t kNoIndex = 0xffffffffU;
+// The most a stream may have, as the server checks it.
+constexpr int kMaxRate = 384000;
+constexpr int kMaxChannels = 32;
 // A frame's header: length, channel, offset (two words) and flags.
 constexpr int kFrameHeaderSize = 20;
 // What a server accepts in one frame; more is a broken peer.

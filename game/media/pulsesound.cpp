@@ -280,9 +280,8 @@ void PulseSound::startStream(const QString& name)
         return;
     const Wave& wave = *found;
     const pulse::SampleFormat format = pulse::sampleFormat(wave.bits);
-    // The limits the server's client library puts on a stream.
-    if (format == pulse::InvalidFormat || wave.rate <= 0 || wave.rate > 384000 ||
-        wave.channels <= 0 || wave.channels > 32 || wave.samples.isEmpty())
+    if (format == pulse::InvalidFormat || wave.rate <= 0 || wave.rate > pulse::kMaxRate ||
+        wave.channels <= 0 || wave.channels > pulse::kMaxChannels || wave.samples.isEmpty())
         return;
     const auto channels = uint8_t(wave.channels);
     const auto size = uint32_t(wave.samples.size());

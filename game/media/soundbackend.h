@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tallyhop developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the sound layer asks of the module that does the playing. The module
-// links the sound server's client library and what it brings; the program
-// loads it only once a sound is wanted, so a start (and a muted run) never
-// pays for them.
+// What the sound layer asks of the module that does the playing. The program
+// loads the module only once a sound is wanted, so a start (and a muted run)
+// never pays for it or for the connection to the sound server.
 #pragma once
 
 #include <game/wave.h>

@@ -101,6 +101,7 @@ private:
     uint32_t nextTag() { return m_nextTag++; }
 
     QHash<QString, Wave> m_waves;
+    bool m_opened = false;
 
     int m_socket = -1;
     std::unique_ptr<QSocketNotifier> m_readable;
@@ -128,6 +129,10 @@ PulseSound::~PulseSound()
 
 void PulseSound::open(const QHash<QString, Wave>& waves)
 {
+    // Once only: a stream playing points into the waves it was given.
+    if (m_opened)
+        return;
+    m_opened = true;
     m_waves = waves;
     // Connecting now spares the first sound the wait.
     if (m_state == State::Unconnected)

@@ -215,6 +215,25 @@ QByteArray samplesFrame(uint32_t channel, const char* data, int size)
     return frameHeader(uint32_t(size), channel).append(data, size);
 }
 
+std::optional<Frame> takeFrame(QByteArray& received, bool& broken)
+{
+    broken = false;
+    if (received.size() < kFrameHeaderSize)
+        return std::nullopt;
+    const auto length = qFromBigEndian<uint32_t>(received.constData());
+    if (length > kMaxFrameSize) {
+        broken = true;
+        return std::nullopt;
+    }
+    if (received.size() < kFrameHeaderSize + qsizetype(length))
+        return std::nullopt;
+    Frame frame;
+    frame.channel = qFromBigEndian<uint32_t>(received.constData() + 4);
+    frame.payload = received.mid(kFrameHeaderSize, length);
+    received.remove(0, kFrameHeaderSize + length);
+    return frame;
+}
+
 std::optional<uint32_t> Reader::u32()
 {
     if (m_at + 5 > m_payload.size() || m_payload.at(m_at) != kTagU32)

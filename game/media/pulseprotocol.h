@@ -92,6 +92,18 @@ private:
 // Samples for a stream: a frame on the stream's channel.
 QByteArray samplesFrame(uint32_t channel, const char* data, int size);
 
+// A whole frame as the server sent it.
+struct Frame
+{
+    uint32_t channel = 0;
+    QByteArray payload;
+};
+
+// Takes the first whole frame off what has come from the server so far;
+// nothing while it is still coming in. Sets broken for a frame longer than
+// any server sends, after which the stream cannot be read on.
+std::optional<Frame> takeFrame(QByteArray& received, bool& broken);
+
 // Reads the leading numbers of a message, which is all a playing client
 // needs of the server's replies and notices.
 class Reader

@@ -14,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -423,23 +422,17 @@ void PulseSound::readFromServer()
         closePassedDescriptors(message);
         m_in.append(buffer, got);
     }
-    while (m_in.size() >= pulse::kFrameHeaderSize) {
-        const auto length = qFromBigEndian<uint32_t>(m_in.constData());
-        const auto channel = qFromBigEndian<uint32_t>(m_in.constData() + 4);
-        if (length > pulse::kMaxFrameSize) {
-            qCDebug(lcSound) << "the sound server sent a frame of" << length << "bytes; dropped";
-            dropConnection();
-            return;
-        }
-        if (m_in.size() < pulse::kFrameHeaderSize + qsizetype(length))
-            break;
-        const QByteArray payload = m_in.mid(pulse::kFrameHeaderSize, length);
-        m_in.remove(0, pulse::kFrameHeaderSize + length);
+    bool broken = false;
+    while (std::optional<pulse::Frame> frame = pulse::takeFrame(m_in, broken)) {
         // Samples come only to recording streams, which a player has none of.
-        if (channel == pulse::kCommandChannel)
-            handle(payload);
+        if (frame->channel == pulse::kCommandChannel)
+            handle(frame->payload);
         if (m_socket < 0)
             return;
+    }
+    if (broken) {
+        qCDebug(lcSound) << "the sound server sent a frame too long to be one; dropped";
+        dropConnection();
     }
 }
 

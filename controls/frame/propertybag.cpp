@@ -16,6 +16,13 @@ const QString PropertyBag::ExtentX = QStringLiteral("_extentx");
 const QString PropertyBag::ExtentY = QStringLiteral("_extenty");
 
 namespace {
+// Names are kept in lower case and matched without regard to case; compared
+// as they stand, a lookup makes no lower-case copy of the name it is given.
+bool sameName(const QString& kept, const QString& name)
+{
+    return kept.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 bool isNumber(const QVariant& v)
 {
     switch (v.metaType().id()) {
@@ -73,9 +80,8 @@ bool PropertyBag::sameValue(const QVariant& a, const QVariant& b)
 
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
 {
-    const QString key = name.toLower();
     for (const auto& [k, v] : m_entries)
-        if (k == key)
+        if (sameName(k, name))
             return v;
     return defaultValue;
 }
@@ -87,27 +93,24 @@ void PropertyBag::WriteProperty(const QString& name, const QVariant& value,
         remove(name);
         return;
     }
-    const QString key = name.toLower();
     for (auto& [k, v] : m_entries) {
-        if (k == key) {
+        if (sameName(k, name)) {
             v = value;
             return;
         }
     }
-    m_entries.emplace_back(key, value);
+    m_entries.emplace_back(name.toLower(), value);
 }
 
 bool PropertyBag::contains(const QString& name) const
 {
-    const QString key = name.toLower();
     return std::any_of(m_entries.begin(), m_entries.end(),
-                       [&](const auto& e) { return e.first == key; });
+                       [&](const auto& e) { return sameName(e.first, name); });
 }
 
 void PropertyBag::remove(const QString& name)
 {
-    const QString key = name.toLower();
-    std::erase_if(m_entries, [&](const auto& e) { return e.first == key; });
+    std::erase_if(m_entries, [&](const auto& e) { return sameName(e.first, name); });
 }
 
 QStringList PropertyBag::names() const

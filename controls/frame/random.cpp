@@ -45,8 +45,11 @@ void reseedFromTimeOfDay()
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     const auto mixed = static_cast<std::uint64_t>(ns);
-    std::seed_seq seq{static_cast<std::uint32_t>(mixed), static_cast<std::uint32_t>(mixed >> 32)};
-    shared().engine.seed(seq);
+    // Both halves of the clock fold into the one seed word the engine takes
+    // directly: a seed sequence spreads them over its whole state at some
+    // twenty times the cost, on every control a window restores.
+    shared().engine.seed(static_cast<std::uint32_t>(mixed) ^
+                         static_cast<std::uint32_t>(mixed >> 32) * 0x9E3779B9u);
 }
 
 void seed(std::uint32_t value)

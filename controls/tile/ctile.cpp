@@ -177,8 +177,16 @@ QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment)
     // text, a font lookup for a face and size the tile never draws in. The
     // layout gives it its real place.
     label->resize(0, 0);
-    label->hide();
     return label;
+}
+
+// A part of the face that was never hidden shows with the tile. Shown
+// explicitly, it would be made ready to draw (polished) at once, while the
+// window holding the tile is still being built and may never show this part.
+void reveal(QWidget* part)
+{
+    if (part->isHidden())
+        part->show();
 }
 
 // A variant's text as it shows on the tile; Booleans read as words.
@@ -300,7 +308,7 @@ public:
     {
         fillFace(colour);
         setOpaque(true);
-        face->show();
+        reveal(face);
     }
 
     // Every colour is looked up before anything changes, so a failing lookup
@@ -321,7 +329,7 @@ public:
             mathSymbol->hide();
             mathOperator->hide();
             symbolLabel->setText(variantText(symbol));
-            symbolLabel->show();
+            reveal(symbolLabel);
             showFace(colour);
             break;
         }
@@ -359,6 +367,10 @@ CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(thi
     d->face->setObjectName(QStringLiteral("Picture1"));
     d->face->setAutoFillBackground(true);
     d->face->clicked = [this] { Q_EMIT CTileClicked(); };
+    // The face takes the colour it is first drawn in before anything is put
+    // on it: what is made on it is born with its palette, where a palette
+    // given later is taken up again by every part.
+    d->fillFace(paletteColor(d->frontColor));
 
     // Created in this order so the operator lies over the operand label where
     // they overlap, and the flash frame over everything.

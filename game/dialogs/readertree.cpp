@@ -6,6 +6,7 @@
 #include <game/readertree.h>
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QMenu>
 #include <QWidget>
 
@@ -15,7 +16,6 @@ namespace tallyhop::readertree {
 
 namespace {
 
-const char* const kRoleProperty = "tallyhopAccessibleRole";
 const char* const kLeftOutProperty = "tallyhopAccessibleLeftOut";
 const char* const kPassedOverProperty = "tallyhopAccessiblePassedOver";
 
@@ -70,17 +70,24 @@ private:
     }
 };
 
+// The few widgets given a role. The factory is asked first about every widget
+// whose interface is made, which happens whenever one is named or given a
+// text, so the answer for the others must cost next to nothing: a property
+// looked up by its name compares it with every property the class declares.
+QHash<const QObject*, QAccessible::Role>& roles()
+{
+    static QHash<const QObject*, QAccessible::Role> given;
+    return given;
+}
+
 QAccessibleInterface* treeFactory(const QString& className, QObject* object)
 {
     // Asked once for each class the object's class derives from, with the
     // same answer each time: the role is looked for at the first, its own.
-    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+    const auto found = roles().constFind(object);
+    if (found == roles().cend() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new TreeAccessible(static_cast<QWidget*>(object),
-                              static_cast<QAccessible::Role>(role.toInt()));
+    return new TreeAccessible(static_cast<QWidget*>(object), *found);
 }
 
 } // namespace
@@ -89,7 +96,10 @@ void setRole(QWidget* widget, QAccessible::Role role)
 {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(treeFactory); });
-    widget->setProperty(kRoleProperty, int(role));
+    auto& given = roles();
+    if (!given.contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [widget] { roles().remove(widget); });
+    given.insert(widget, role);
 }
 
 void leaveOut(QWidget* widget)

@@ -13,6 +13,7 @@
 #include <game/getnamedialog.h>
 #include <game/globals.h>
 #include <game/mainwindow.h>
+#include <game/readertree.h>
 
 #include <pipwick/ctile.h>
 #include <pipwick/randnumbers.h>
@@ -22,6 +23,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using tallyhop::MainWindow;
 
@@ -121,6 +124,7 @@ private Q_SLOTS:
 
     void controlsCarryNamesAndRoles_data();
     void controlsCarryNamesAndRoles();
+    void aRoleLeavesWithItsWidget();
     void theWindowIsNamedBeforeTheFirstGame();
     void everyObjectAReaderReachesIsNamed();
     void dialogsNameEverythingInOneLine_data();
@@ -223,6 +227,27 @@ void TestAccessibility::controlsCarryNamesAndRoles()
     QVERIFY(widget);
     QCOMPARE(::name(widget), name);
     QCOMPARE(int(accessible(widget)->role()), role);
+}
+
+void TestAccessibility::aRoleLeavesWithItsWidget()
+{
+    // Roles are kept by widget: one made where a widget with a role was must
+    // not be read with that role.
+    QWidget* client = w->centralWidget();
+    auto* first = new QFrame(client);
+    const QObject* place = first;
+    tallyhop::readertree::setRole(first, QAccessible::Canvas);
+    QCOMPARE(int(accessible(first)->role()), int(QAccessible::Canvas));
+    delete first;
+    std::vector<std::unique_ptr<QFrame>> later;
+    bool samePlace = false;
+    for (int i = 0; i < 16 && !samePlace; ++i) {
+        later.push_back(std::make_unique<QFrame>(client));
+        samePlace = later.back().get() == place;
+        QVERIFY(accessible(later.back().get())->role() != QAccessible::Canvas);
+    }
+    if (!samePlace)
+        QSKIP("no frame was made where the first one was");
 }
 
 void TestAccessibility::theWindowIsNamedBeforeTheFirstGame()

@@ -40,10 +40,10 @@ TwipGeometry* findStore(const QWidget* widget)
     return nullptr;
 }
 
-TwipGeometry* storeOf(QWidget* widget)
+QRectF inTwips(const QRect& px)
 {
-    TwipGeometry* store = findStore(widget);
-    return store ? store : new TwipGeometry(widget);
+    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
+                  px.height() * TwipsPerPixel);
 }
 
 // The exact twips while the pixels are still theirs, else the pixels in twips.
@@ -51,9 +51,7 @@ QRectF exactOrPixels(const TwipGeometry* store, const QWidget* widget)
 {
     if (store && store->pixels == widget->geometry())
         return store->twips;
-    const QRect px = widget->geometry();
-    return QRectF(px.x() * TwipsPerPixel, px.y() * TwipsPerPixel, px.width() * TwipsPerPixel,
-                  px.height() * TwipsPerPixel);
+    return inTwips(widget->geometry());
 }
 
 int toPixel(double twips)
@@ -63,8 +61,15 @@ int toPixel(double twips)
 
 void apply(TwipGeometry* store, QWidget* widget, const QRectF& twips, const QRect& pixels)
 {
-    store->twips = twips;
-    store->pixels = pixels;
+    // Twips that are whole pixels are what the pixels say already: a widget
+    // only ever placed on whole pixels (a form at its design size) keeps no
+    // record beside them.
+    if (!store && twips != inTwips(pixels))
+        store = new TwipGeometry(widget);
+    if (store) {
+        store->twips = twips;
+        store->pixels = pixels;
+    }
     widget->setGeometry(pixels);
     if (auto* control = qobject_cast<Control*>(widget))
         control->layoutIfResized();
@@ -97,7 +102,7 @@ QRectF geometry(const QWidget* widget)
 
 void setGeometry(QWidget* widget, const QRectF& twips)
 {
-    apply(storeOf(widget), widget, twips, pixelRect(twips));
+    apply(findStore(widget), widget, twips, pixelRect(twips));
 }
 
 void setLeft(QWidget* widget, double twips)
@@ -130,7 +135,7 @@ void setHeight(QWidget* widget, double twips)
 
 void move(QWidget* widget, double left, double top)
 {
-    TwipGeometry* store = storeOf(widget);
+    TwipGeometry* store = findStore(widget);
     QRectF g = exactOrPixels(store, widget);
     g.moveTo(left, top);
     // Only the corner is rounded: with both edges rounded, a widget moved step

@@ -11,23 +11,58 @@
 #include <QWidget>
 
 #include <mutex>
+#include <optional>
 
 namespace tallyhop::readertree {
 
 namespace {
 
-const char* const kLeftOutProperty = "tallyhopAccessibleLeftOut";
-const char* const kPassedOverProperty = "tallyhopAccessiblePassedOver";
+// What the reader is told of the few widgets marked here, kept by widget and
+// forgotten with it. The factory is asked first about every widget whose
+// interface is made, which happens whenever one is named or given a text, and
+// a reader asks about each child of a widget it walks: the answer for the
+// others must cost next to nothing, where a property looked up by its name is
+// compared with every property the class declares.
+struct Marks
+{
+    std::optional<QAccessible::Role> role;
+    bool leftOut = false;
+    bool passedOver = false;
+};
+
+QHash<const QObject*, Marks>& marked()
+{
+    static QHash<const QObject*, Marks> all;
+    return all;
+}
+
+Marks marksOf(const QObject* object)
+{
+    return marked().value(object);
+}
+
+Marks& mark(QWidget* widget)
+{
+    auto& all = marked();
+    auto found = all.find(widget);
+    if (found == all.end()) {
+        QObject::connect(widget, &QObject::destroyed, [widget] { marked().remove(widget); });
+        found = all.insert(widget, Marks());
+    }
+    return *found;
+}
 
 QList<QWidget*> readableChildren(const QWidget* widget)
 {
     QList<QWidget*> children;
     for (QObject* object : widget->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow() || qobject_cast<QMenu*>(child) ||
-            child->property(kLeftOutProperty).toBool())
+        if (!child || child->isWindow() || qobject_cast<QMenu*>(child))
             continue;
-        if (child->property(kPassedOverProperty).toBool())
+        const Marks marks = marksOf(child);
+        if (marks.leftOut)
+            continue;
+        if (marks.passedOver)
             children.append(readableChildren(child));
         else
             children.append(child);
@@ -57,7 +92,7 @@ public:
     QAccessibleInterface* parent() const override
     {
         QWidget* up = widget()->parentWidget();
-        while (up && up->property(kPassedOverProperty).toBool())
+        while (up && marksOf(up).passedOver)
             up = up->parentWidget();
         return up && !widget()->isWindow() ? QAccessible::queryAccessibleInterface(up)
                                            : QAccessibleWidget::parent();
@@ -70,24 +105,15 @@ private:
     }
 };
 
-// The few widgets given a role. The factory is asked first about every widget
-// whose interface is made, which happens whenever one is named or given a
-// text, so the answer for the others must cost next to nothing: a property
-// looked up by its name compares it with every property the class declares.
-QHash<const QObject*, QAccessible::Role>& roles()
-{
-    static QHash<const QObject*, QAccessible::Role> given;
-    return given;
-}
-
 QAccessibleInterface* treeFactory(const QString& className, QObject* object)
 {
     // Asked once for each class the object's class derives from, with the
     // same answer each time: the role is looked for at the first, its own.
-    const auto found = roles().constFind(object);
-    if (found == roles().cend() || className != QLatin1String(object->metaObject()->className()))
+    const auto found = marked().constFind(object);
+    if (found == marked().cend() || !found->role ||
+        className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    return new TreeAccessible(static_cast<QWidget*>(object), *found);
+    return new TreeAccessible(static_cast<QWidget*>(object), *found->role);
 }
 
 } // namespace
@@ -96,20 +122,17 @@ void setRole(QWidget* widget, QAccessible::Role role)
 {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(treeFactory); });
-    auto& given = roles();
-    if (!given.contains(widget))
-        QObject::connect(widget, &QObject::destroyed, [widget] { roles().remove(widget); });
-    given.insert(widget, role);
+    mark(widget).role = role;
 }
 
 void leaveOut(QWidget* widget)
 {
-    widget->setProperty(kLeftOutProperty, true);
+    mark(widget).leftOut = true;
 }
 
 void passOver(QWidget* widget)
 {
-    widget->setProperty(kPassedOverProperty, true);
+    mark(widget).passedOver = true;
 }
 
 } // namespace tallyhop::readertree

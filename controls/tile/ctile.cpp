@@ -180,13 +180,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment)
     return label;
 }
 
-// A part of the face that was never hidden shows with the tile. Shown
+// A label or face that was never hidden shows with the tile. Shown
 // explicitly, it would be made ready to draw (polished) at once, while the
-// window holding the tile is still being built and may never show this part.
-void reveal(QWidget* part)
+// window holding the tile is still being built and may never show it.
+void reveal(QWidget* widget)
 {
-    if (part->isHidden())
-        part->show();
+    if (widget->isHidden())
+        widget->show();
 }
 
 // A variant's text as it shows on the tile; Booleans read as words.
@@ -368,8 +368,8 @@ CTile::CTile(QWidget* parent) : Control(parent), d(std::make_unique<Private>(thi
     d->face->setAutoFillBackground(true);
     d->face->clicked = [this] { Q_EMIT CTileClicked(); };
     // The face takes the colour it is first drawn in before anything is put
-    // on it: what is made on it is born with its palette, where a palette
-    // given later is taken up again by every part.
+    // on it: the labels made on it are born with its palette, where a palette
+    // given later is taken up again by each of them.
     d->fillFace(paletteColor(d->frontColor));
 
     // Created in this order so the operator lies over the operand label where

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     const tallyhop::CommandLineOptions options = commandLine.options();
     tallyhop::applyOptions(options);
 
-    QApplication::setWindowIcon(tallyhop::ownProgramIcon());
+    QApplication::setWindowIcon(tallyhop::programWindowIcon());
 
     tallyhop::MainWindow window;
     // The screen-reader test replays one game: with this set, every run deals

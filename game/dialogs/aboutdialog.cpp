@@ -35,12 +35,32 @@ QString creditsLine()
     return AboutDialog::tr("© Tallyhop team");
 }
 
+namespace {
+
+// Our own pictures of the usual sizes up to largest, read only when a size is
+// asked for, and the scalable one beyond them.
+QIcon ownIconUpTo(int largest)
+{
+    QList<int> sizes;
+    for (int side : {16, 32, 48, 64, 128, 256})
+        if (side <= largest)
+            sizes.append(side);
+    return pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"), sizes,
+                       QStringLiteral(":/icons/tallyhop.svg"));
+}
+
+} // namespace
+
 QIcon ownProgramIcon()
 {
-    // The pictures of the usual sizes, read only when a size is asked for,
-    // and the scalable one beyond them.
-    return pictureIcon(QStringLiteral(":/icons/tallyhop-%1.png"), {16, 32, 48, 64, 128, 256},
-                       QStringLiteral(":/icons/tallyhop.svg"));
+    return ownIconUpTo(256);
+}
+
+QIcon programWindowIcon()
+{
+    // The largest picture alone has three times the pixels of all the others,
+    // each read, converted and sent to the window system as the window is made.
+    return ownIconUpTo(128);
 }
 
 QIcon themedProgramIcon()

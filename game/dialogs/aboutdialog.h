@@ -26,6 +26,10 @@ QIcon programIcon();
 QIcon themedProgramIcon();
 // Our own icon alone, built in.
 QIcon ownProgramIcon();
+// Our own icon as the program's windows carry it. The window system is sent
+// every picture a window's icon has, so it has those up to 128 pixels, the
+// sizes window managers draw a window's icon at, and the scalable one beyond.
+QIcon programWindowIcon();
 // The face of both windows, the classic dialog font, whichever window of the
 // program happens to be made first.
 QFont dialogFont();

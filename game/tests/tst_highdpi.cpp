@@ -148,6 +148,7 @@ private Q_SLOTS:
     void dialogsFitTheirScreen_data();
     void dialogsFitTheirScreen();
     void programIconIsSharpAtAnySize();
+    void windowIconSendsNoPictureOverItsLargestSize();
     void programIconComesFromTheUsersThemeWhereItHasOne_data();
     void programIconComesFromTheUsersThemeWhereItHasOne();
 
@@ -312,6 +313,24 @@ void TestHighDpi::programIconIsSharpAtAnySize()
         const QPixmap drawn = icon.pixmap(QSize(size, size), 2.0);
         QCOMPARE(drawn.size(), QSize(2 * size, 2 * size));
         QCOMPARE(drawn.devicePixelRatio(), 2.0);
+    }
+}
+
+void TestHighDpi::windowIconSendsNoPictureOverItsLargestSize()
+{
+    // The window system is sent each size the icon lists, read and converted
+    // as the window is made; what a larger view wants is drawn when asked.
+    const QIcon icon = tallyhop::programWindowIcon();
+    const QList<QSize> listed = icon.availableSizes();
+    QVERIFY(listed.contains(QSize(16, 16)));
+    QVERIFY(listed.contains(QSize(48, 48)));
+    for (const QSize& size : listed)
+        QVERIFY2(size.width() <= 128, qPrintable(QString::number(size.width())));
+    for (const int size : {16, 128, 256}) {
+        const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(drawn.size(), QSize(size, size));
+        // Drawn, not an empty square: the middle of the icon is not clear.
+        QVERIFY(qAlpha(drawn.pixel(size / 2, size / 2)) > 0);
     }
 }
 

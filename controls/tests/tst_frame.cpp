@@ -92,7 +92,6 @@ private Q_SLOTS:
     void twoControlsShareOneSequence();
 
     void twipGeometryIsKeptExactly();
-    void wholePixelPlacesAreReadBackAfterFinerOnes();
     void aWidgetMovedStepByStepKeepsItsPixelSize();
     void pixelChangesBehindOurBackAreReadAsPixels();
     void hiddenControlIsLaidOutOnceForEachSizeChange();
@@ -463,30 +462,27 @@ void TestFrame::twipGeometryIsKeptExactly()
     QCOMPARE(pipwick::geometry(child), QRectF(10.5, 20.25, 100.1, 612.7));
     pipwick::move(child, 0.3, 0.7);
     QCOMPARE(pipwick::geometry(child), QRectF(0.3, 0.7, 100.1, 612.7));
-}
 
-void TestFrame::wholePixelPlacesAreReadBackAfterFinerOnes()
-{
-    QWidget host;
-    auto* child = new QWidget(&host);
-    const QRectF whole(3960, 120, 1695, 735);
-    pipwick::setGeometry(child, whole);
-    QCOMPARE(pipwick::geometry(child), whole);
-    // Whole pixels say it all: nothing is kept beside the widget.
-    QVERIFY(child->findChildren<QObject*>(Qt::FindDirectChildrenOnly).isEmpty());
-
+    // Back on whole pixels, the same pixels as the finer place: the finer
+    // twips are not read back.
     const QRectF finer(3960.4, 120, 1695.2, 735);
+    const QRectF whole(3960, 120, 1695, 735);
+    QCOMPARE(pixelRect(finer), pixelRect(whole));
     pipwick::setGeometry(child, finer);
     QCOMPARE(pipwick::geometry(child), finer);
-    // Back on whole pixels, and on the same pixels as the finer place: the
-    // finer twips are not read back.
-    QCOMPARE(pixelRect(finer), pixelRect(whole));
     pipwick::setGeometry(child, whole);
     QCOMPARE(pipwick::geometry(child), whole);
     pipwick::move(child, 4005, 150);
     QCOMPARE(pipwick::geometry(child), QRectF(4005, 150, 1695, 735));
     pipwick::move(child, 4005.5, 150);
     QCOMPARE(pipwick::geometry(child), QRectF(4005.5, 150, 1695, 735));
+
+    // Whole pixels say it all: nothing is kept beside a widget only ever
+    // placed on them.
+    auto* onPixels = new QWidget(&host);
+    pipwick::setGeometry(onPixels, whole);
+    QCOMPARE(pipwick::geometry(onPixels), whole);
+    QVERIFY(onPixels->findChildren<QObject*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
 void TestFrame::aWidgetMovedStepByStepKeepsItsPixelSize()

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void scaleLayoutAtDesignSizeMovesNothing();
     void typeFollowsTheSmallerStretch_data();
     void typeFollowsTheSmallerStretch();
+    void aScreenOfNoSizeLeavesTheDesignType();
     void workAfterTheFirstFrameWaitsForAFrame();
     void workAfterTheFirstFrameRunsOnceWhenBothWaysEndTogether();
     void workAfterTheFirstFrameComesWithoutAFrameAllTheSame();
@@ -457,9 +458,22 @@ void TestMainWindow::typeFollowsTheSmallerStretch()
     QVERIFY(points(w->lblOnePlayerScore) <= 14 * scale);
     QVERIFY(scoreLine <= 375.0 / 15);
     QVERIFY(points(w->lblOnePlayerScore) == 14 * scale || scoreLine > 375.0 / 15 - 1);
-    // The answer fits its box, whatever the screen.
+    // The answer fits its box, whatever the screen, in bold.
     QVERIFY(points(w->txtPlayer1) <= 12 * scale);
     QVERIFY(QFontMetricsF(w->txtPlayer2->font()).height() < box.height() / 15);
+    QVERIFY(w->txtPlayer1->font().bold());
+    QCOMPARE(w->txtPlayer2->font().family(), w->cmdStart->font().family());
+}
+
+void TestMainWindow::aScreenOfNoSizeLeavesTheDesignType()
+{
+    w->ScaleLayout(0, 0);
+    for (QLineEdit* box : {w->txtPlayer1, w->txtPlayer2}) {
+        QCOMPARE(box->font().pointSizeF(), 12.0);
+        QVERIFY(box->font().bold());
+    }
+    QCOMPARE(w->cmdStart->font().pointSizeF(), 8.0);
+    QCOMPARE(w->lblScore->font().pointSizeF(), 9.0);
 }
 
 namespace {

@@ -111,16 +111,17 @@ void LayoutScaler::scale(std::int32_t W, std::int32_t H)
     // Type grows with the smaller of the two stretches, so it fits the controls
     // it labels; in a control of fixed height it grows only as far as a line
     // still fits.
+    // With no screen to scale to, each control takes its design type as it is.
     const double typeScale = std::min(W / DesignWidth, H / DesignHeight);
-    if (typeScale > 0) {
-        LineFit fit;
-        for (const DesignFont& d : m_fonts) {
-            QFont font = d.font;
+    LineFit fit;
+    for (const DesignFont& d : m_fonts) {
+        QFont font = d.font;
+        if (typeScale > 0) {
             font.setPointSizeF(d.font.pointSizeF() * typeScale);
             if (const auto room = lineRoom(d.widget))
                 font.setPointSizeF(fit.pointSize(font, *room));
-            d.widget->setFont(font);
         }
+        d.widget->setFont(font);
     }
     // 32 bits: on screens wider than 2608 pixels the right edge leaves 16.
     GameState& g = globals();

@@ -39,7 +39,9 @@ public:
     // keeps that place for every later layout. A widget that keeps its height
     // (a text box, a score) is only moved and widened.
     void place(QWidget* widget, const QRectF& designTwips, bool keepHeight = false);
-    // The widget's design type, scaled with the layout.
+    // The widget's design type, scaled with the layout. The layout gives the
+    // widget its type: a widget whose type is only set here has it from the
+    // first layout on.
     void keepFont(QWidget* widget, const QFont& font);
     // The keypad, placed like any control, sits on the left or on the right
     // edge that the layout gives (KeypadLeftOnePlayer, KeypadLeftTwoPlayers);

@@ -257,18 +257,23 @@ void PlayForm::setupControls(QMainWindow* main, QWidget* client, LayoutScaler& l
                                           {5040, 360, 975, 375}, 14, true);
 
     const auto makeBox = [&](const char* name, const QRectF& r) {
-        // A text box lays out its text as it is made, in the font it has then:
-        // made inside the window, in the window's small type, a font loaded
-        // only for that. It takes its own type first, then its place.
+        // A text box lays out its text, loading its type, as it is made and
+        // again whenever its type changes. Its design type (12-point bold) is
+        // only what the layout scales from: the layout gives the box its fitted
+        // type before the window is first shown. Until then the box keeps the
+        // application's type it is made in, which the menu bar draws in anyway,
+        // held so that it does not take the window's small type on the way in.
         auto* box = new QLineEdit;
         box->setObjectName(QLatin1String(name));
         box->setMaxLength(3);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont made = box->font();
+        made.setResolveMask(QFont::AllPropertiesResolved);
+        box->setFont(made);
+        box->setParent(client);
         QFont f = client->font();
         f.setPointSize(12);
         f.setBold(true);
-        box->setFont(f);
-        box->setParent(client);
         layout.keepFont(box, f);
         layout.place(box, r, true);
         return box;

@@ -16,6 +16,8 @@ void BuildBaselineWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         bench::BaselineWindow window(kScreen);
+        // Ready to draw, as the game's window is measured (bench_game.cpp).
+        window.ensurePolished();
         benchmark::DoNotOptimize(&window);
     }
 }

@@ -67,10 +67,17 @@ void Arrival(benchmark::State& state)
 }
 BENCHMARK(Arrival)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Building the play window as the program does before it shows it: made, and
+// made ready to draw (polished), as showing it would. The tiles let pending
+// events run as they are made, and among those events are the new controls'
+// requests to be polished: most of the window is polished while it is built,
+// where the baseline's requests would still be waiting when its window is
+// destroyed. Both windows are polished whole, so both measure the same work.
 void BuildPlayWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         tallyhop::MainWindow window;
+        window.ensurePolished();
         benchmark::DoNotOptimize(&window);
     }
 }
